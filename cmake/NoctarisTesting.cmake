@@ -1,0 +1,11 @@
+# noctaris_add_gtest(NAME SOURCES file... LIBS lib...)
+# One GoogleTest executable; every test case in it becomes a CTest test.
+function(noctaris_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "NOCTARIS_SHARED_DATA_DIR=${NOCTARIS_SHARED_DATA_DIR};NOCTARIS_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
