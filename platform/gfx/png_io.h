@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/gfx/surface.h"
+
+namespace gfx {
+
+// Writes the surface as an 8-bit RGB PNG. False (and no file left behind) on failure.
+bool WritePng(const Surface& surface, const std::string& path);
+
+// Reads any PNG libpng understands, flattened to RGB; nullopt on failure.
+std::optional<Surface> ReadPng(const std::string& path);
+
+}  // namespace gfx
