@@ -1,0 +1,128 @@
+#include "platform/system/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+std::string Describe(const std::string& what, const std::filesystem::path& file, int error) {
+  return what + " " + file.string() + ": " + std::strerror(error);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct FileDescriptor {
+  int fd = -1;
+  explicit FileDescriptor(int f) : fd(f) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  // Closes now, reporting the error a deferred write may only show at close.
+  int Close() {
+    const int result = ::close(fd);
+    fd = -1;
+    return result;
+  }
+};
+
+// Unique within the process and across processes, so two writers never share a temporary.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(counter++);
+  return target.parent_path() / name;
+}
+
+Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file, AtomicWriteFault fault) {
+  if (fault == AtomicWriteFault::DiskFull) bytes = bytes.substr(0, bytes.size() / 2);
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return Status::Failure(StatusCode::IoError, Describe("could not write", file, errno));
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (fault == AtomicWriteFault::DiskFull)
+    return Status::Failure(StatusCode::IoError, Describe("could not write", file, ENOSPC));
+  return Status::Success();
+}
+
+// Flushes the folder entry of a renamed file; without it the rename itself may be lost in a
+// crash. Failure here is not reported: the new content is in place either way.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+Status WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, AtomicWriteFault fault) {
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.fd < 0) return Status::Failure(StatusCode::IoError, Describe("could not create", temporary, errno));
+  if (Status written = WriteAll(file.fd, bytes, temporary, fault); !written) return written;
+  if (fault == AtomicWriteFault::SyncFails || ::fsync(file.fd) != 0) {
+    const int error = fault == AtomicWriteFault::SyncFails ? EIO : errno;
+    return Status::Failure(StatusCode::IoError, Describe("could not flush", temporary, error));
+  }
+  if (file.Close() != 0) return Status::Failure(StatusCode::IoError, Describe("could not close", temporary, errno));
+  return Status::Success();
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
+  if (target.filename().empty())
+    return Status::Failure(StatusCode::InvalidPath, "cannot write " + target.string() + ": not a file name");
+  const std::filesystem::path temporary = TemporaryNameFor(target);
+  Status status = WriteTemporary(temporary, bytes, fault);
+  if (status) {
+    if (fault == AtomicWriteFault::RenameFails || ::rename(temporary.c_str(), target.c_str()) != 0) {
+      const int error = fault == AtomicWriteFault::RenameFails ? EIO : errno;
+      status = Status::Failure(StatusCode::IoError, Describe("could not replace", target, error));
+    }
+  }
+  if (!status) {
+    ::unlink(temporary.c_str());
+    status.message += " (" + target.string() + " left unchanged)";
+    return status;
+  }
+  SyncFolder(target.parent_path());
+  return status;
+}
+
+Result<std::string> ReadHostFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (input.fd < 0) {
+    const StatusCode code = (errno == ENOENT || errno == ENOTDIR) ? StatusCode::NotFound : StatusCode::IoError;
+    return Status::Failure(code, Describe("could not open", file, errno));
+  }
+  struct stat info {};
+  if (::fstat(input.fd, &info) != 0) return Status::Failure(StatusCode::IoError, Describe("could not examine", file, errno));
+  if (!S_ISREG(info.st_mode))
+    return Status::Failure(StatusCode::IoError, "could not read " + file.string() + ": not a regular file");
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > maxBytes)
+    return Status::Failure(StatusCode::TooLarge, "could not read " + file.string() + ": " + std::to_string(size) +
+                                                     " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+  std::string content(static_cast<std::size_t>(size), '\0');
+  std::size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t got = ::read(input.fd, content.data() + filled, content.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Status::Failure(StatusCode::IoError, Describe("could not read", file, errno));
+    if (got == 0) break;  // the file shrank while being read
+    filled += static_cast<std::size_t>(got);
+  }
+  content.resize(filled);
+  return content;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/system/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/system/tests/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadHostText;
+using testing::TempFolder;
+using testing::WriteHostFile;
+
+TEST(AtomicFile, ReplacesContentAndLeavesNoTemporary) {
+  TempFolder temp;
+  const auto file = temp.path() / "settings.nxs";
+  ASSERT_TRUE(WriteFileAtomically(file, "first"));
+  ASSERT_TRUE(WriteFileAtomically(file, std::string("second\0with zero", 16)));
+  EXPECT_EQ(ReadHostText(file), std::string("second\0with zero", 16));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+}
+
+TEST(AtomicFile, EveryFailureLeavesThePreviousFileIntact) {
+  for (AtomicWriteFault fault : {AtomicWriteFault::DiskFull, AtomicWriteFault::SyncFails, AtomicWriteFault::RenameFails}) {
+    TempFolder temp;
+    const auto file = temp.path() / "registry.txt";
+    WriteHostFile(file, "previous content");
+    Status status = WriteFileAtomically(file, "new content that does not arrive", fault);
+    ASSERT_FALSE(status) << static_cast<int>(fault);
+    EXPECT_EQ(status.code, StatusCode::IoError);
+    EXPECT_NE(status.message.find("left unchanged"), std::string::npos) << status.message;
+    EXPECT_EQ(ReadHostText(file), "previous content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1) << "temporary left behind";
+  }
+}
+
+TEST(AtomicFile, MissingFolderIsReportedWithTheFileName) {
+  TempFolder temp;
+  Status status = WriteFileAtomically(temp.path() / "absent" / "x.txt", "x");
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.message.find("absent"), std::string::npos) << status.message;
+}
+
+TEST(AtomicFile, ReadHonoursTheSizeLimit) {
+  TempFolder temp;
+  WriteHostFile(temp.path() / "f", "0123456789");
+  EXPECT_EQ(*ReadHostFile(temp.path() / "f", 10), "0123456789");
+  EXPECT_EQ(ReadHostFile(temp.path() / "f", 9).status.code, StatusCode::TooLarge);
+  EXPECT_EQ(ReadHostFile(temp.path() / "none", 9).status.code, StatusCode::NotFound);
+  EXPECT_FALSE(ReadHostFile(temp.path(), 9));  // a folder is not a file
+}
+
+}  // namespace
+}  // namespace platform
