@@ -1,5 +1,6 @@
 #include "platform/gfx/dc.h"
 
+#include "platform/gfx/font_face.h"
 #include "platform/gfx/object_table.h"
 
 namespace gfx {
@@ -26,6 +27,8 @@ DcData NewDcData() {
     d.penData = StockPenData(Stock::BlackPen);
     d.brush = StockObject(Stock::WhiteBrush);
     d.brushData = StockBrushData(Stock::WhiteBrush);
+    d.font = StockObject(Stock::DefaultFont);
+    d.fontFace = DefaultFontFace();
     return d;
 }
 

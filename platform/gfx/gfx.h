@@ -9,3 +9,5 @@
 #include "platform/gfx/png_io.h"
 #include "platform/gfx/shapes.h"
 #include "platform/gfx/surface.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/text.h"

@@ -20,7 +20,7 @@ ObjectKind GetObjectKind(Handle h);
 // device contexts (use DeleteDc) and invalid handles are refused (false).
 bool DeleteObject(Handle h);
 
-enum class Stock { BlackPen, WhitePen, NullPen, WhiteBrush, BlackBrush, NullBrush };
+enum class Stock { BlackPen, WhitePen, NullPen, WhiteBrush, BlackBrush, NullBrush, DefaultFont };
 
 // Shared objects that always exist and cannot be deleted.
 Handle StockObject(Stock which);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/gfx/font_face.h"
+
 
 namespace gfx::detail {
 namespace {
@@ -132,14 +134,15 @@ bool DeleteObject(Handle h) {
 }
 
 Handle StockObject(Stock which) {
-    static const std::array<Handle, 6> handles = [] {
-        std::array<Handle, 6> h{};
+    static const std::array<Handle, 7> handles = [] {
+        std::array<Handle, 7> h{};
         h[static_cast<int>(Stock::BlackPen)] = AddObject(StockPenData(Stock::BlackPen), true);
         h[static_cast<int>(Stock::WhitePen)] = AddObject(StockPenData(Stock::WhitePen), true);
         h[static_cast<int>(Stock::NullPen)] = AddObject(StockPenData(Stock::NullPen), true);
         h[static_cast<int>(Stock::WhiteBrush)] = AddObject(StockBrushData(Stock::WhiteBrush), true);
         h[static_cast<int>(Stock::BlackBrush)] = AddObject(StockBrushData(Stock::BlackBrush), true);
         h[static_cast<int>(Stock::NullBrush)] = AddObject(StockBrushData(Stock::NullBrush), true);
+        h[static_cast<int>(Stock::DefaultFont)] = AddObject(DefaultFontFace(), true);
         return h;
     }();
     return handles[static_cast<size_t>(which)];
