@@ -1,0 +1,115 @@
+#include "engine/moon.h"
+
+#include <cmath>
+
+#include "engine/coordinates.h"
+#include "engine/moon_series.h"
+#include "engine/nutation.h"
+#include "engine/numeric.h"
+#include "engine/sun.h"
+#include "engine/topocentric_place.h"
+
+namespace {
+constexpr double kEarthRadiusKm = 6378.14;
+constexpr double kMeanMoonDistanceKm = 384401.0;
+constexpr double kMeanMoonDiameter = 0.5181;  // degrees
+constexpr double kMoonFullCircle = 6.283185308;
+constexpr double kHoursPerCentury = 876600.0;
+
+struct FundamentalArguments {
+    double d, m, mp, f;  // radians
+    double e;            // eccentricity factor
+};
+
+double SumTerms(const MoonTerm* terms, size_t count, const FundamentalArguments& args, bool cosine) {
+    double sum = 0.0;
+    for (size_t k = 0; k < count; ++k) {
+        const MoonTerm& term = terms[k];
+        double angle = term.d * args.d + term.m * args.m + term.mp * args.mp + term.f * args.f;
+        double value = term.coefficient * (cosine ? std::cos(angle) : std::sin(angle));
+        if (term.ePower == 1) value *= args.e;
+        if (term.ePower == 2) value *= args.e * args.e;
+        sum += value;
+    }
+    return sum;
+}
+
+// Signed illuminated fraction: negative while waxing, rounded to a thousandth.
+double SignedFraction(double moonLongitude, double moonLatitude, double sunLongitude, double moonAnomaly,
+                      double sunAnomaly) {
+    double x = moonLongitude - sunLongitude;
+    if (x < 0) x += kMoonFullCircle;
+    bool waxing = x < kHalfCircle;
+    double elongation = 1.570796327 - std::asin(std::cos(moonLongitude - sunLongitude) * std::cos(moonLatitude));
+    double q = 0.1468 * std::sin(elongation) * (1.0 - 0.0549 * std::sin(moonAnomaly)) /
+               (1.0 - 0.0167 * std::sin(sunAnomaly));
+    double phaseAngle = kHalfCircle - elongation - ToRadians(q);
+    double k = (1.0 + std::cos(phaseAngle)) / 2.0;
+    double rounded = FloorValue(1000.0 * k + 0.5) / 1000.0;
+    return waxing ? -rounded : rounded;
+}
+}  // namespace
+
+void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
+    double u = civil.hour + civil.minute / 60.0 + civil.second / 3600.0 - ZoneHours(observer);
+    double a = JulianDate(civil.day, civil.month, civil.year) - kEpoch1900;
+    double t = a / kDaysPerCentury + u / kHoursPerCentury;
+    double days = a + u / 24.0;
+    double t2 = t * t;
+
+    double meanLongitude = 270.434164 + 360.0 * Fraction(days / 27.32158213) - (0.001133 - 0.0000019 * t) * t2;
+    double sunAnomaly = 358.475833 + 360.0 * Fraction(days / 365.2596407) - (0.00015 + 0.0000033 * t) * t2;
+    double moonAnomaly = 296.104608 + 360.0 * Fraction(days / 27.55455094) + (0.009192 + 0.0000144 * t) * t2;
+    double elongation = 350.737486 + 360.0 * Fraction(days / 29.53058868) - (0.001436 - 0.0000019 * t) * t2;
+    double latitudeArgument = 11.250889 + 360.0 * Fraction(days / 27.21222039) - (0.003211 + 0.0000003 * t) * t2;
+    double node = 259.183275 - 360.0 * Fraction(days / 6798.363307) + (0.002078 + 0.0000022 * t) * t2;
+
+    // Long-period additive terms (Venus, and the node).
+    double venus = std::sin(ToRadians(51.2 + 20.2 * t));
+    double c = 0.003964 * std::sin(ToRadians(346.56 + (132.87 - 0.0091731 * t) * t));
+    double sinNode = std::sin(ToRadians(node));
+    double w = ToRadians(node + 275.05 - 2.3 * t);
+    meanLongitude += 0.000233 * venus + c + 0.001964 * sinNode;
+    sunAnomaly -= 0.001778 * venus;
+    moonAnomaly += 0.000817 * venus + c + 0.002541 * sinNode;
+    elongation += 0.002011 * venus + c + 0.001964 * sinNode;
+    latitudeArgument += c - 0.024691 * sinNode - 0.004328 * std::sin(w);
+
+    FundamentalArguments args;
+    args.d = ToRadians(elongation);
+    args.m = ToRadians(sunAnomaly);
+    args.mp = ToRadians(moonAnomaly);
+    args.f = ToRadians(latitudeArgument);
+    args.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
+
+    double longitude = NormalizeModulo(
+        ToRadians(meanLongitude) +
+            ToRadians(SumTerms(kMoonLongitudeTerms.data(), kMoonLongitudeTerms.size(), args, false)),
+        kMoonFullCircle);
+    double nodeRadians = ToRadians(node);
+    double latitude = ToRadians(SumTerms(kMoonLatitudeTerms.data(), kMoonLatitudeTerms.size(), args, false)) *
+                      (1.0 - 0.0004664 * std::cos(nodeRadians) - 0.0000754 * std::cos(w));
+    double parallaxDegrees =
+        kMoonMeanParallax + SumTerms(kMoonParallaxTerms.data(), kMoonParallaxTerms.size(), args, true);
+    time.moonParallax = ToRadians(parallaxDegrees);
+
+    Nutation(time);
+    double apparentLongitude = ToDegrees(longitude) + time.nutationLongitude;
+
+    double distance = kEarthRadiusKm / std::sin(time.moonParallax);
+    double diameter = kMeanMoonDiameter / (distance / kMeanMoonDistanceKm);
+
+    if (time.sunLongitude == kNotComputed) ComputeSun(time, civil, observer, bodies);
+    double fraction = SignedFraction(longitude, latitude, time.sunLongitude, args.mp, args.m);
+
+    EquatorialRadians geocentric = EclipticToEquatorial(time, ToRadians(apparentLongitude), latitude);
+    EquatorialHours place = TopocentricPlaceOf(time, civil, observer, geocentric, time.moonParallax);
+
+    BodyState& moon = bodies[BodyId::Moon];
+    moon.rightAscension = place.rightAscension;
+    moon.declination = place.declination;
+    moon.magnitude = 0.0f;
+    moon.illuminatedFraction = static_cast<float>(fraction);
+    moon.apparentDiameter = static_cast<float>(diameter);
+    moon.distance = static_cast<float>(distance);
+}

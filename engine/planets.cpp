@@ -1,0 +1,130 @@
+#include "engine/planets.h"
+
+#include <cmath>
+
+#include "engine/coordinates.h"
+#include "engine/inner_perturbations.h"
+#include "engine/kepler.h"
+#include "engine/nutation.h"
+#include "engine/numeric.h"
+#include "engine/planet_corrections.h"
+#include "engine/planet_elements.h"
+#include "engine/sun.h"
+
+namespace {
+constexpr double kDegreesPerRevolution = 360.0;
+constexpr double kMeanDailyMotionPerRevolution = 0.009856263;  // degrees/day per revolution/century
+constexpr double kLightDaysPerAU = 0.005775518;
+constexpr double kAberrationConstant = 0.000099387;  // radians
+constexpr int kPlanetCount = 8;
+
+// Elements of one planet at T, angles in degrees.
+struct PlanetElements {
+    double meanLongitude, dailyMotion, perihelion, eccentricity, inclination, node;
+};
+
+double Cubic(const double (&c)[4], double t) { return c[0] + ((c[3] * t + c[2]) * t + c[1]) * t; }
+
+PlanetElements ElementsAt(const PlanetElementTable& table, double t) {
+    const double (&l)[4] = table.longitude;
+    PlanetElements el;
+    el.meanLongitude =
+        NormalizeModulo(l[0] + kDegreesPerRevolution * Fraction(l[1] * t) + (l[3] * t + l[2]) * t * t,
+                        kDegreesPerRevolution);
+    el.dailyMotion = kMeanDailyMotionPerRevolution * l[1] + (l[2] + l[3]) / kDaysPerCentury;
+    el.perihelion = Cubic(table.perihelion, t);
+    el.eccentricity = Cubic(table.eccentricity, t);
+    el.inclination = Cubic(table.inclination, t);
+    el.node = Cubic(table.node, t);
+    return el;
+}
+
+// Heliocentric place of one planet and its distance from the Earth, for one light-time pass.
+struct HeliocentricPass {
+    double longitude;   // l, radians
+    double latitude;    // ψ, radians
+    double radius;      // r including Δr, AU
+    double distance;    // Δ from the Earth, AU
+};
+}  // namespace
+
+void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
+    if (time.sunLongitude == kNotComputed) ComputeSun(time, civil, observer, bodies);
+    if (time.nutationLongitude == kNotComputed) Nutation(time);
+    double t = time.centuries;
+    double earthAnomaly = time.sunMeanAnomaly;
+    double earthRadius = time.sunRadius;
+    double earthLongitude = time.sunLongitude + kHalfCircle;
+    bodies[BodyId::Sun].helioLongitude = earthLongitude;
+
+    PlanetElements elements[kPlanetCount + 1];
+    for (int p = 1; p <= kPlanetCount; ++p) elements[p] = ElementsAt(kPlanetElements[p - 1], t);
+
+    double lightTime = 0.0;  // days; carried from one planet to the next as its first guess
+    for (int p = 1; p <= kPlanetCount; ++p) {
+        const PlanetElementTable& table = kPlanetElements[p - 1];
+        const PlanetElements& el = elements[p];
+        HeliocentricPass pass{};
+        HeliocentricPass firstPass{};
+        for (int k = 1; k <= 2; ++k) {
+            double meanAnomalies[kPlanetCount + 1] = {};
+            for (int j = 1; j <= kPlanetCount; ++j)
+                meanAnomalies[j] = ToRadians(elements[j].meanLongitude - elements[j].perihelion -
+                                             elements[j].dailyMotion * lightTime);
+            PlanetCorrections c = p <= 3 ? InnerPlanetCorrections(p, meanAnomalies, earthAnomaly, t)
+                                         : OuterPlanetCorrections(p, t, el.eccentricity);
+            double e = el.eccentricity + c.de;
+            double eccentricAnomaly = 0.0;
+            double nu = SolveKepler(meanAnomalies[p] + c.dM, e, eccentricAnomaly);
+            double r = (table.semiMajorAxis + c.da) * (1.0 - e * e) / (1.0 + e * std::cos(nu));
+            double u = ToRadians(ToDegrees(nu) + el.perihelion + ToDegrees(c.dv - c.dM));
+            double w = u - ToRadians(el.node);
+            r += c.dr;
+            double inclination = ToRadians(el.inclination);
+            // The series give Δb in radians already.
+            pass.latitude = std::asin(std::sin(w) * std::sin(inclination)) + c.db;
+            double l = std::atan(std::sin(w) * std::cos(inclination) / std::cos(w)) + ToRadians(el.node) +
+                       ToRadians(c.dl);
+            if (std::cos(w) < 0) l += kHalfCircle;
+            if (l > kFullCircle) l -= kFullCircle;
+            pass.longitude = l;
+            pass.radius = r;
+            double dl = l - earthLongitude;
+            pass.distance = std::sqrt(earthRadius * earthRadius + r * r -
+                                      2.0 * earthRadius * r * std::cos(pass.latitude) * std::cos(dl));
+            lightTime = kLightDaysPerAU * pass.distance;
+            if (k == 1) firstPass = pass;
+        }
+
+        double projected = pass.radius * std::cos(pass.latitude);
+        double dl = pass.longitude - earthLongitude;
+        double lambda;
+        if (p > 2) {
+            lambda = std::atan(earthRadius * std::sin(dl) / (projected - earthRadius * std::cos(dl))) + pass.longitude;
+        } else {
+            lambda = std::atan(-projected * std::sin(dl) / (earthRadius - projected * std::cos(dl))) +
+                     earthLongitude + kHalfCircle;
+        }
+        lambda = NormalizeModulo(lambda, kFullCircle);
+        double beta = std::atan(projected * std::sin(pass.latitude) * std::sin(lambda - pass.longitude) /
+                                (std::cos(pass.latitude) * earthRadius * std::sin(dl)));
+        lambda += ToRadians(time.nutationLongitude);
+        double theta = earthLongitude + kHalfCircle - lambda;
+        lambda -= kAberrationConstant * std::cos(theta) / std::cos(beta);
+        beta -= kAberrationConstant * std::sin(theta) * std::sin(beta);
+
+        EquatorialRadians equatorial = EclipticToEquatorial(time, lambda, beta);
+        double illuminated = 0.5 * (1.0 + std::cos(lambda - pass.longitude));
+
+        BodyState& body = bodies[p];
+        body.rightAscension = ToDegrees(equatorial.rightAscension) / 15.0;
+        body.declination = ToDegrees(equatorial.declination);
+        body.apparentDiameter =
+            static_cast<float>(FloorValue(10.0 * table.diameterAtOneAU / pass.distance + 0.5) / 10.0);
+        body.illuminatedFraction = static_cast<float>(illuminated);
+        body.magnitude = static_cast<float>(table.magnitudeAtOneAU +
+                                            5.0 * std::log10(pass.radius * pass.distance / std::sqrt(illuminated)));
+        body.distance = static_cast<float>(firstPass.distance);
+        body.helioLongitude = static_cast<float>(firstPass.longitude);
+    }
+}
