@@ -11,3 +11,5 @@
 #include "platform/gfx/surface.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/text.h"
+#include "platform/gfx/blit.h"
+#include "platform/gfx/bmp_codec.h"
