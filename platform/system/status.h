@@ -43,6 +43,7 @@ struct Result {
   // By value from a temporary, so `for (auto& x : *Call())` does not dangle.
   T operator*() && { return std::move(*value); }
   const T* operator->() const { return &*value; }
+  T* operator->() { return &*value; }
 };
 
 }  // namespace platform
