@@ -1,0 +1,171 @@
+#include "engine/planet_corrections.h"
+
+#include <cmath>
+
+#include "engine/outer_perturbation_series.h"
+#include "engine/outer_perturbation_tables.h"
+
+namespace outer_series {
+namespace {
+
+// The planet theory's full circle (not exactly 2 pi; kept so results match it).
+constexpr double kFullCircle = 6.283185307;
+
+// Into [0, kFullCircle), also for negative x (dates before 1900).
+double ReduceToFullCircle(double x) {
+    double r = std::fmod(x, kFullCircle);
+    if (r < 0.0) r += kFullCircle;
+    // A tiny negative r plus the circle can round up to the circle itself.
+    return r < kFullCircle ? r : 0.0;
+}
+
+// An argument growing linearly with time: radians at the epoch, radians per century.
+struct LinearArgument {
+    double atEpoch;
+    double perCentury;
+};
+// Mean longitudes of Jupiter (J2), Saturn (J3), Uranus (J4) and Neptune (J8).
+constexpr LinearArgument kJ2{4.14473, 52.9691};
+constexpr LinearArgument kJ3{4.641118, 21.32991};
+constexpr LinearArgument kJ4{4.250177, 7.478172};
+constexpr LinearArgument kJ8{1.46205, 3.81337};
+
+double ValueAt(LinearArgument a, double T) { return ReduceToFullCircle(a.atEpoch + a.perCentury * T); }
+
+double FactorValue(const Factor& f, const Arguments& args) {
+    if (f.function == Trig::One) return 1.0;
+    double angle = 0.0;
+    for (size_t n = 0; n < args.j.size(); ++n) angle += f.angle.multiple[n] * args.j[n];
+    return f.function == Trig::Sin ? std::sin(angle) : std::cos(angle);
+}
+
+}  // namespace
+
+Arguments ComputeArguments(double T) {
+    Arguments a;
+    auto& j = a.j;
+    j[1] = T / 5.0 + 0.1;
+    j[2] = ValueAt(kJ2, T);
+    j[3] = ValueAt(kJ3, T);
+    j[4] = ValueAt(kJ4, T);
+    j[5] = 5.0 * j[3] - 2.0 * j[2];
+    j[6] = 2.0 * j[2] - 6.0 * j[3] + 3.0 * j[4];
+    j[7] = j[3] - j[2];
+    j[8] = ValueAt(kJ8, T);
+    j[9] = 2.0 * j[8] - j[4];
+    j[10] = j[8] - j[4];
+    j[11] = j[4] - j[3];
+    return a;
+}
+
+double SumTerms(std::span<const Term> terms, const Arguments& args) {
+    const double j1 = args.j[1];
+    double sum = 0.0;
+    for (const Term& t : terms) {
+        const Coefficient& c = t.coefficient;
+        const double coefficient = c.c0 + (c.c1 + c.c2 * j1) * j1;
+        sum += coefficient * FactorValue(t.first, args) * FactorValue(t.second, args);
+    }
+    return sum;
+}
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519942;
+constexpr double kEccentricityUnit = 1e-7;
+constexpr double kMicroAu = 1e-6;
+
+// A table and the factor that turns its sum into the correction's unit.
+struct Series {
+    constexpr Series(std::span<const Term> t = {}, double unit = 1.0) : terms(t), scale(unit) {}
+    std::span<const Term> terms;
+    double scale;
+};
+
+// The series a planet has; a missing one (empty) leaves its correction zero.
+struct PlanetSeries {
+    Series longitude;       // degrees
+    Series radius;          // AU
+    Series orbitLongitude;  // degrees
+    Series eccentricity;    // pure number
+    Series meanAnomalyY;    // degrees
+    Series semiMajorAxis;   // AU
+    Series latitude;        // degrees
+};
+
+constexpr PlanetSeries kJupiter{
+    .longitude = {},
+    .radius = {},
+    .orbitLongitude = {kJupiterOrbitLongitude},
+    .eccentricity = {kJupiterEccentricity, kEccentricityUnit},
+    .meanAnomalyY = {kJupiterMeanAnomalyY},
+    .semiMajorAxis = {kJupiterSemiMajorAxis, kMicroAu},
+    .latitude = {},
+};
+constexpr PlanetSeries kSaturn{
+    .longitude = {},
+    .radius = {},
+    .orbitLongitude = {kSaturnOrbitLongitude},
+    .eccentricity = {kSaturnEccentricity, kEccentricityUnit},
+    .meanAnomalyY = {kSaturnMeanAnomalyY},
+    .semiMajorAxis = {kSaturnSemiMajorAxis, kMicroAu},
+    .latitude = {kSaturnLatitude},
+};
+constexpr PlanetSeries kUranus{
+    .longitude = {kUranusLongitude},
+    .radius = {kUranusRadius, kMicroAu},
+    .orbitLongitude = {kUranusOrbitLongitude},
+    .eccentricity = {kUranusEccentricity, kEccentricityUnit},
+    .meanAnomalyY = {kUranusMeanAnomalyY},
+    .semiMajorAxis = {kUranusSemiMajorAxis},
+    .latitude = {kUranusLatitude},
+};
+constexpr PlanetSeries kNeptune{
+    .longitude = {kNeptuneLongitude},
+    .radius = {kNeptuneRadius, kMicroAu},
+    .orbitLongitude = {kNeptuneOrbitLongitude},
+    .eccentricity = {kNeptuneEccentricity, kEccentricityUnit},
+    .meanAnomalyY = {kNeptuneMeanAnomalyY},
+    .semiMajorAxis = {kNeptuneSemiMajorAxis, kMicroAu},
+    .latitude = {kNeptuneLatitude},
+};
+
+constexpr int kJupiterId = 4;
+constexpr int kSaturnId = 5;
+constexpr int kUranusId = 6;
+constexpr int kNeptuneId = 7;
+
+const PlanetSeries* SeriesOf(int bodyId) {
+    switch (bodyId) {
+        case kJupiterId: return &kJupiter;
+        case kSaturnId: return &kSaturn;
+        case kUranusId: return &kUranus;
+        case kNeptuneId: return &kNeptune;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace outer_series
+
+PlanetCorrections OuterPlanetCorrections(int bodyId, double T, double e) {
+    using namespace outer_series;
+    const PlanetSeries* planet = SeriesOf(bodyId);
+    if (planet == nullptr) return {};
+
+    const Arguments args = ComputeArguments(T);
+    auto sum = [&args](const Series& s) { return s.scale * SumTerms(s.terms, args); };
+
+    PlanetCorrections c;
+    c.dl = sum(planet->longitude);
+    c.dr = sum(planet->radius);
+    c.dv = sum(planet->orbitLongitude) * kRadiansPerDegree;
+    c.de = sum(planet->eccentricity);
+    // Y / e turns a shift of the perihelion into one of the mean anomaly; a
+    // circular orbit (e exactly 0) has no perihelion to shift.
+    const double perihelionShift = e != 0.0 ? sum(planet->meanAnomalyY) * kRadiansPerDegree / e : 0.0;
+    c.dM = c.dv - perihelionShift;
+    c.da = sum(planet->semiMajorAxis);
+    c.db = sum(planet->latitude) * kRadiansPerDegree;
+    return c;
+}
