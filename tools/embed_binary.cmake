@@ -1,0 +1,22 @@
+# Writes a C++ source that holds the bytes of one file as a constant array.
+#   cmake -DINPUT=file -DOUTPUT=source.cpp -DFUNCTION=Name -DHEADER=path/of/declaring.h -P embed_binary.cmake
+# The generated source defines `std::span<const uint8_t> FUNCTION()` declared in HEADER.
+file(READ "${INPUT}" hex HEX)
+string(LENGTH "${hex}" hexLength)
+math(EXPR byteCount "${hexLength} / 2")
+# Sixteen bytes a line keeps the generated file readable and diffable.
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
+file(WRITE "${OUTPUT}.tmp"
+"// Generated from ${INPUT} at build time; do not edit.
+#include \"${HEADER}\"
+
+namespace {
+alignas(4) const uint8_t kBytes[${byteCount}] = {
+    ${bytes}
+};
+}  // namespace
+
+std::span<const uint8_t> ${FUNCTION}() { return {kBytes, sizeof kBytes}; }
+")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")
