@@ -1,0 +1,101 @@
+#include "engine/star_catalogue.h"
+
+#include <array>
+#include <new>
+
+#include "engine/catalogue_position.h"
+#include "platform/system/file_system.h"
+
+namespace {
+
+// Stars positioned at each display level 0-7.
+constexpr std::array<int, kMaxStarDisplayLevel + 1> kStarCountPerLevel = {14, 47, 169, 512, 1603, 5022, 9045, 9095};
+
+// First index of brightness classes 1 to 7.
+constexpr std::array<int, 7> kBrightnessClassStart = {15, 48, 170, 513, 1604, 5023, 9046};
+
+bool IsStarIndex(const StarCatalogue& catalogue, int index) {
+    return catalogue.stars && index >= 0 && index < kStarCount;
+}
+
+// Fills the block from one catalogue file; a file that is missing or not exactly
+// one catalogue long leaves the block untouched.
+bool ReadStarCatalogueFile(StarRecord* stars, const platform::MachineRoot& device, std::string_view path) {
+    const platform::Result<std::string> file = platform::ReadWholeFile(device, path, kStarCatalogueBytes);
+    if (!file || file->size() != kStarCatalogueBytes) return false;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
+    for (int i = 0; i < kStarCount; ++i) {
+        const StarFileRecord record = DecodeStarFileRecord(
+            std::span<const uint8_t, kStarRecordBytes>(bytes + i * kStarRecordBytes, kStarRecordBytes));
+        stars[i] = StarRecord{record.colourClass, 0.0f, 0.0f, record.rightAscension, record.declination};
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string_view StarDataStatusText(int status) {
+    switch (status) {
+        case kStarDataDevice: return "Stardata: OK";
+        case kStarDataStorageCard: return "Stardata: OKCF";
+        default: return "Stardata: Fail";
+    }
+}
+
+int StarCountForLevel(int level) {
+    return level >= 0 && level <= kMaxStarDisplayLevel ? kStarCountPerLevel[level] : 0;
+}
+
+bool LoadStarCatalogue(StarCatalogue& catalogue, const platform::MachineRoot& device) {
+    LoadUserObjects(catalogue.userObjects, device);
+    catalogue.status = kStarDataNone;
+    catalogue.outOfMemory = false;
+    if (!catalogue.stars) {
+        catalogue.stars.reset(new (std::nothrow) StarRecord[kStarCount]);
+        if (!catalogue.stars) {
+            catalogue.outOfMemory = true;
+            return false;
+        }
+    }
+    if (ReadStarCatalogueFile(catalogue.stars.get(), device, kDeviceStarCataloguePath))
+        catalogue.status = kStarDataDevice;
+    else if (ReadStarCatalogueFile(catalogue.stars.get(), device, kStorageCardStarCataloguePath))
+        catalogue.status = kStarDataStorageCard;
+    return catalogue.status != kStarDataNone;
+}
+
+bool ReleaseStarCatalogue(StarCatalogue& catalogue) {
+    const bool hadBlock = catalogue.stars != nullptr;
+    catalogue.stars.reset();
+    return hadBlock;
+}
+
+void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time) {
+    if (level < 0 || level > kMaxStarDisplayLevel || !catalogue.stars) return;
+    const int count = smartStar ? kStarCount : StarCountForLevel(level);
+    for (int i = 0; i < count; ++i) {
+        StarRecord& star = catalogue.stars[i];
+        const CataloguePosition position = PositionOfCatalogueEntry(time, star.rightAscension, star.declination);
+        star.altitude = position.altitude;
+        star.azimuth = position.azimuth;
+    }
+}
+
+double StarAltitude(const StarCatalogue& catalogue, int index) {
+    return IsStarIndex(catalogue, index) ? catalogue.stars[index].altitude : 0.0;
+}
+
+double StarAzimuth(const StarCatalogue& catalogue, int index) {
+    return IsStarIndex(catalogue, index) ? catalogue.stars[index].azimuth : 0.0;
+}
+
+int StarColourClass(const StarCatalogue& catalogue, int index) {
+    return IsStarIndex(catalogue, index) ? catalogue.stars[index].colourClass : 0;
+}
+
+int BrightnessClass(int index) {
+    int brightnessClass = 0;
+    for (const int start : kBrightnessClassStart)
+        if (index >= start) ++brightnessClass;
+    return brightnessClass;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/star_catalogue_record.h"
+#include "engine/time_base.h"
+#include "engine/user_objects.h"
+#include "platform/system/device_paths.h"
+
+// The stars of the sky view: the catalogue file read once into one compact block,
+// with the horizontal position of each star kept up to date. Name and magnitude
+// stay in the file (see StarInfoText).
+
+inline constexpr std::string_view kDeviceStarCataloguePath = "\\Windows\\starcatalog.dat";
+inline constexpr std::string_view kStorageCardStarCataloguePath = "\\Storage Card\\starcatalog.dat";
+
+// Where the catalogue was loaded from (shown in the About box).
+enum StarDataStatus : int {
+    kStarDataNone = 0,
+    kStarDataDevice = 1,       // \Windows
+    kStarDataStorageCard = 2,  // \Storage Card
+};
+
+inline constexpr std::string_view kStarDataMissingMessage =
+    "Star data cannot be found! The file 'starcatalog.dat' must be in /windows or Compact Flash";
+inline constexpr std::string_view kNotEnoughMemoryMessage = "Not enough memory. Close some applications and retry.";
+inline constexpr std::string_view kNotEnoughMemoryCaption = "Error";
+
+// "Stardata: Fail", "Stardata: OK" or "Stardata: OKCF".
+std::string_view StarDataStatusText(int status);
+
+struct StarRecord {
+    uint8_t colourClass = 0;
+    float altitude = 0.0f;        // radians, written by PositionStars
+    float azimuth = 0.0f;         // radians, north through east
+    float rightAscension = 0.0f;  // hours
+    float declination = 0.0f;     // degrees
+};
+
+// Highest display level; level k positions and draws the first StarCountForLevel(k) stars.
+inline constexpr int kMaxStarDisplayLevel = 7;
+int StarCountForLevel(int level);
+
+struct StarCatalogue {
+    std::unique_ptr<StarRecord[]> stars;  // kStarCount records while loaded
+    int status = kStarDataNone;
+    bool outOfMemory = false;  // the last load could not allocate the block
+    UserObjects userObjects;
+};
+
+// Loads the user objects, then the catalogue from \Windows, else from \Storage Card.
+// A file that is not exactly kStarCatalogueBytes long is corrupt and skipped. Returns
+// true when a catalogue was loaded; sets `status`. On failure the caller shows
+// kStarDataMissingMessage (and kNotEnoughMemoryMessage first when `outOfMemory`).
+bool LoadStarCatalogue(StarCatalogue& catalogue, const platform::MachineRoot& device);
+// Frees the star block; returns whether there was one.
+bool ReleaseStarCatalogue(StarCatalogue& catalogue);
+
+// Writes altitude and azimuth of the stars to draw at `level` (0-7), or of all
+// stars with `smartStar`; a level outside 0-7 does nothing.
+void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time);
+
+// Stored values; 0 for an index outside 0-9095 or when nothing is loaded.
+double StarAltitude(const StarCatalogue& catalogue, int index);
+double StarAzimuth(const StarCatalogue& catalogue, int index);
+int StarColourClass(const StarCatalogue& catalogue, int index);
+
+// Brightness class 0 (brightest) to 7 of the star at `index` in the sorted catalogue.
+int BrightnessClass(int index);

@@ -1,0 +1,68 @@
+#pragma once
+// A temporary device root and synthetic catalogue files for the catalogue tests.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/shipped_star_catalogue.h"
+#include "engine/star_catalogue_record.h"
+#include "engine/time_base.h"
+#include "platform/system/device_paths.h"
+#include "platform/system/tests/temp_folder.h"
+
+struct TemporaryDevice {
+    platform::testing::TempFolder folder;
+    platform::MachineRoot root{folder.path(), platform::MachineKind::Device};
+
+    void WriteFile(std::string_view hostRelativePath, std::string_view bytes) const {
+        platform::testing::WriteHostFile(folder.path() / std::filesystem::path(hostRelativePath), bytes);
+    }
+};
+
+// A whole catalogue file whose record i has the given name, RA = i / 1000 hours,
+// Dec = -(i / 100) degrees and magnitude i / 1000, so every record is recognisable.
+inline std::string RecognisableCatalogue(std::size_t records = kStarCount) {
+    std::string bytes(records * kStarRecordBytes, '\0');
+    for (std::size_t i = 0; i < records; ++i) {
+        StarFileRecord record;
+        record.name.fill(' ');
+        const std::string name = "S" + std::to_string(i);
+        name.copy(record.name.data(), name.size());
+        record.colourClass = uint8_t(i % 8);
+        record.magnitude = float(i) / 1000.0f;
+        record.rightAscension = float(i) / 1000.0f;
+        record.declination = -float(i) / 100.0f;
+        EncodeStarFileRecord(record, std::span<uint8_t, kStarRecordBytes>(
+                                         reinterpret_cast<uint8_t*>(bytes.data()) + i * kStarRecordBytes,
+                                         kStarRecordBytes));
+    }
+    return bytes;
+}
+
+inline std::string ShippedCatalogueBytes() {
+    const std::span<const uint8_t> bytes = ShippedStarCatalogue();
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Sidereal time and latitude cached as the time base holds them after ComputeAll.
+inline TimeBase TimeBaseAt(double localSiderealTimeHours, double latitudeDegrees) {
+    TimeBase time;
+    time.localSiderealTime = localSiderealTimeHours;
+    time.sinLatitude = std::sin(latitudeDegrees * 0.017453292519943295);
+    time.cosLatitude = std::cos(latitudeDegrees * 0.017453292519943295);
+    return time;
+}
+
+// Angular distance in degrees between two places given in hours and degrees.
+inline double SeparationDegrees(double ra1Hours, double dec1Degrees, double ra2Hours, double dec2Degrees) {
+    constexpr double kRadians = 0.017453292519943295;
+    const double a1 = ra1Hours * 15.0 * kRadians, a2 = ra2Hours * 15.0 * kRadians;
+    const double d1 = dec1Degrees * kRadians, d2 = dec2Degrees * kRadians;
+    const double c = std::sin(d1) * std::sin(d2) + std::cos(d1) * std::cos(d2) * std::cos(a1 - a2);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / kRadians;
+}
