@@ -20,6 +20,17 @@ Status Missing(std::string_view path, const char* what) {
   return Status::Failure(StatusCode::NotFound, std::string(what) + " \"" + std::string(path) + "\" does not exist");
 }
 
+// "\" on the device, "C:\" ... on the desktop: these cannot be deleted or renamed.
+bool IsRootFolder(const MachineRoot& root, std::string_view path) {
+  const std::size_t rootDepth = root.kind == MachineKind::Device ? 0 : 1;
+  Result<std::vector<std::string>> components = SplitMachinePath(root.kind, path);
+  return components && components->size() <= rootDepth;
+}
+
+Status RefuseRootFolder(std::string_view path) {
+  return Status::Failure(StatusCode::InvalidPath, "\"" + std::string(path) + "\" is a root folder");
+}
+
 fs::file_status StatusOf(const fs::path& host) {
   std::error_code error;
   return fs::status(host, error);
@@ -119,9 +130,7 @@ Status DeleteFolder(const MachineRoot& root, std::string_view path) {
   Result<fs::path> host = MapToHost(root, path);
   if (!host) return host.status;
   if (!fs::is_directory(StatusOf(*host))) return Missing(path, "folder");
-  const std::size_t rootDepth = root.kind == MachineKind::Device ? 0 : 1;  // "\" or "C:\"
-  if (SplitMachinePath(root.kind, path)->size() <= rootDepth)
-    return Status::Failure(StatusCode::InvalidPath, "cannot delete \"" + std::string(path) + "\": it is a root folder");
+  if (IsRootFolder(root, path)) return RefuseRootFolder(path);
   std::error_code error;
   fs::remove(*host, error);  // remove() refuses a folder that still has entries
   if (error) return HostFailure("delete folder", path, error);
@@ -134,6 +143,7 @@ Status RenameEntry(const MachineRoot& root, std::string_view from, std::string_v
   Result<fs::path> target = MapToHost(root, to);
   if (!target) return target.status;
   if (!fs::exists(StatusOf(*source))) return Missing(from, "entry");
+  if (IsRootFolder(root, from) || IsRootFolder(root, to)) return RefuseRootFolder(IsRootFolder(root, from) ? from : to);
   fs::path destination = *target;
   if (*target == *source) {
     // Only the case differs: the look-up found the source itself; take the new spelling.

@@ -88,6 +88,8 @@ TEST_F(DeviceFiles, DeleteRenameAndCopy) {
   EXPECT_TRUE(DeleteFolder(device, "\\docs"));
   EXPECT_FALSE(FolderExists(device, "\\Docs"));
   EXPECT_EQ(DeleteFolder(device, "\\").code, StatusCode::InvalidPath);
+  EXPECT_EQ(RenameEntry(device, "\\", "\\").code, StatusCode::InvalidPath);
+  EXPECT_EQ(RenameEntry(device, "\\", "\\Elsewhere").code, StatusCode::InvalidPath);
 }
 
 TEST_F(DeviceFiles, RefusedPathsTouchNothingOutsideTheRoot) {
