@@ -1,0 +1,188 @@
+#include "platform/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+constexpr int kMaxScale = 8;
+constexpr int kBytesPerPixel = 4;
+
+Key KeyFor(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>('A' + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>('0' + (code - SDLK_0));
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_UP: return Key::Up;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_DELETE: return Key::Delete;
+        default: return Key::None;
+    }
+}
+
+class SdlHost : public Host {
+public:
+    SdlHost(int width, int height, int scale) : width_(width), height_(height), scale_(scale) {}
+    ~SdlHost() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open(const std::string& title, std::string* error) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+                                   height_ * scale_, 0);
+        if (!window_) return Fail(error);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return Fail(error);
+        // Surfaces hold 0x00BBGGRR words: the packed XBGR layout.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        if (!texture_) return Fail(error);
+        startTicks_ = SDL_GetTicks64();
+        Draw();
+        SDL_RenderPresent(renderer_);
+        return true;
+    }
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    bool Present(const gfx::Surface& screen) override {
+        if (screen.width != width_ || screen.height != height_) return false;
+        if (SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(), width_ * kBytesPerPixel) != 0) return false;
+        Draw();
+        SDL_RenderPresent(renderer_);
+        return true;
+    }
+
+    std::optional<InputEvent> PollEvent() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (auto event = Translate(e)) return event;
+        }
+        return std::nullopt;
+    }
+
+    bool WaitForEvent(int timeoutMs) override {
+        SDL_WaitEventTimeout(nullptr, std::max(timeoutMs, 0));
+        return true;
+    }
+
+    uint64_t NowMs() const override { return SDL_GetTicks64() - startTicks_; }
+
+    std::optional<gfx::Surface> CaptureScreen() override {
+        // Read back what the renderer produces for the window, before it is flipped.
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return std::nullopt;
+        gfx::Surface shot = gfx::MakeSurface(w, h);
+        Draw();
+        int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_XBGR8888, shot.pixels.data(),
+                                      w * kBytesPerPixel);
+        SDL_RenderPresent(renderer_);
+        if (rc != 0) return std::nullopt;
+        for (gfx::Colour& c : shot.pixels) c &= 0x00FFFFFFu;
+        return shot;
+    }
+
+private:
+    bool Fail(std::string* error) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+
+    void Draw() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
+
+    std::optional<InputEvent> Translate(const SDL_Event& e) {
+        InputEvent out;
+        switch (e.type) {
+            case SDL_QUIT:
+                out.kind = EventKind::Quit;
+                return out;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    out.kind = EventKind::Quit;
+                    return out;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    Draw();
+                    SDL_RenderPresent(renderer_);
+                }
+                return std::nullopt;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+                stylusDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                out.kind = stylusDown_ ? EventKind::StylusDown : EventKind::StylusUp;
+                SetPosition(out, e.button.x, e.button.y);
+                return out;
+            case SDL_MOUSEMOTION:
+                if (!stylusDown_) return std::nullopt;  // a stylus does not hover
+                out.kind = EventKind::StylusMove;
+                SetPosition(out, e.motion.x, e.motion.y);
+                return out;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                out.kind = e.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+                out.key = KeyFor(e.key.keysym.sym);
+                out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                if (out.key == Key::None) return std::nullopt;
+                return out;
+            case SDL_TEXTINPUT:
+                out.kind = EventKind::Text;
+                out.text = e.text.text;
+                return out;
+            default:
+                return std::nullopt;
+        }
+    }
+
+    void SetPosition(InputEvent& out, int windowX, int windowY) const {
+        out.x = std::clamp(windowX / scale_, 0, width_ - 1);
+        out.y = std::clamp(windowY / scale_, 0, height_ - 1);
+        out.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    }
+
+    int width_;
+    int height_;
+    int scale_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    uint64_t startTicks_ = 0;
+    bool stylusDown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error) {
+    if (width < 1 || height < 1 || scale < 1 || scale > kMaxScale) {
+        if (error) *error = "window size or scale out of range";
+        return nullptr;
+    }
+    auto host = std::make_unique<SdlHost>(width, height, scale);
+    if (!host->Open(title, error)) return nullptr;
+    return host;
+}
+
+}  // namespace host

@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+
+namespace host {
+
+// A real window showing the device screen enlarged by a whole factor (pixels stay
+// sharp). The mouse plays the stylus; positions are reported in device pixels.
+// nullptr when no window can be opened; *error then says why.
+std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error);
+
+}  // namespace host
