@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,12 @@ inline std::string RecognisableCatalogue(std::size_t records = kStarCount) {
                                          kStarRecordBytes));
     }
     return bytes;
+}
+
+// The repository: NOCTARIS_SOURCE_DIR, else found from where this header lives.
+inline std::filesystem::path SourceFolder() {
+    if (const char* source = std::getenv("NOCTARIS_SOURCE_DIR")) return source;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
 inline std::string ShippedCatalogueBytes() {

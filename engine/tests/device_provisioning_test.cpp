@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/star_catalogue.h"
 #include "engine/tests/catalogue_test_support.h"
 
@@ -14,11 +12,7 @@ TEST(ProvisionDeviceRoot, PutsTheShippedCatalogueIntoAFreshDevice) {
     ASSERT_TRUE(ProvisionDeviceRoot(device.root).ok());
     const std::string written = platform::testing::ReadHostText(device.folder.path() / "Windows/starcatalog.dat");
     EXPECT_EQ(written, ShippedCatalogueBytes());
-    const char* source = std::getenv("NOCTARIS_SOURCE_DIR");
-    if (source) {
-        EXPECT_EQ(written, platform::testing::ReadHostText(std::filesystem::path(source) /
-                                                           "resources/handheld/data/starcatalog.dat"));
-    }
+    EXPECT_EQ(written, platform::testing::ReadHostText(SourceFolder() / "resources/handheld/data/starcatalog.dat"));
     StarCatalogue catalogue;
     EXPECT_TRUE(LoadStarCatalogue(catalogue, device.root));
     EXPECT_EQ(catalogue.status, kStarDataDevice);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/coordinates.h"
@@ -105,11 +104,10 @@ TEST(PositionUserObjects, StoresTheHorizontalPlaceOfEachObject) {
 }
 
 TEST(ShippedUserObjectsExample, HoldsTenReadableObjects) {
-    const char* source = std::getenv("NOCTARIS_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "NOCTARIS_SOURCE_DIR is not set";
+    const std::filesystem::path example = SourceFolder() / "resources/handheld/data/nx-user.txt";
+    ASSERT_TRUE(std::filesystem::exists(example)) << example;
     TemporaryDevice device;
-    device.WriteFile("Windows/nx-user.txt", platform::testing::ReadHostText(
-                                                std::filesystem::path(source) / "resources/handheld/data/nx-user.txt"));
+    device.WriteFile("Windows/nx-user.txt", platform::testing::ReadHostText(example));
     UserObjects objects;
     ASSERT_TRUE(LoadUserObjects(objects, device.root));
     for (const UserObject& object : objects.objects) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/shipped_star_catalogue.h"
 
 namespace {
 
@@ -138,17 +141,16 @@ TEST(BuildStarCatalogue, SortsByMagnitudeThenCatalogueNumber) {
 
 TEST(BuildStarCatalogue, RebuildsTheShippedFileByteForByte) {
     const char* shared = std::getenv("NOCTARIS_SHARED_DATA_DIR");
-    const char* source = std::getenv("NOCTARIS_SOURCE_DIR");
     if (!shared || !std::filesystem::exists(std::filesystem::path(shared) / "bsc5.dat"))
         GTEST_SKIP() << "bsc5.dat is not at hand (NOCTARIS_SHARED_DATA_DIR), the shipped file cannot be rebuilt";
-    if (!source) GTEST_SKIP() << "NOCTARIS_SOURCE_DIR is not set, the shipped file cannot be found";
     std::ifstream bsc5(std::filesystem::path(shared) / "bsc5.dat", std::ios::binary);
     const StarCatalogueBuild build = BuildStarCatalogue(bsc5);
     ASSERT_TRUE(build.error.empty()) << build.error;
     ASSERT_EQ(build.bytes.size(), kStarCatalogueBytes);
-    std::ifstream shipped(std::filesystem::path(source) / "resources/handheld/data/starcatalog.dat", std::ios::binary);
-    const std::vector<uint8_t> expected{std::istreambuf_iterator<char>(shipped), {}};
-    EXPECT_TRUE(build.bytes == expected) << "the committed starcatalog.dat differs from a fresh build";
+    // The program embeds the committed resources/handheld/data/starcatalog.dat at build time.
+    const std::span<const uint8_t> shipped = ShippedStarCatalogue();
+    EXPECT_TRUE(std::equal(build.bytes.begin(), build.bytes.end(), shipped.begin(), shipped.end()))
+        << "the committed starcatalog.dat differs from a fresh build";
 }
 
 }  // namespace
