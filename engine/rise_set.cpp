@@ -1,0 +1,170 @@
+#include "engine/rise_set.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/moon.h"
+#include "engine/numeric.h"
+#include "engine/sidereal_time.h"
+#include "engine/sun.h"
+
+namespace {
+
+constexpr double kMoonRadiusOverEarthRadius = 0.27249;
+constexpr double kHorizontalRefraction = 0.0098902;  // radians, 34 arcminutes
+constexpr double kFrameNoonHours = 12.0;
+constexpr int kMoonRefinements = 3;
+
+// Runs `work` with the clock in universal time (zone and daylight saving 0) at noon of
+// the current date, then puts the whole civil date and time back and rebuilds the time base.
+template <typename Work>
+void InUniversalTimeFrame(TimeBase& time, CivilDateTime& civil, const Observer& observer, Work work) {
+    const CivilDateTime saved = civil;
+    Observer universal = observer;
+    universal.zoneOffsetMinutes = 0;
+    universal.daylightSaving = 0;
+    civil.hour = static_cast<int16_t>(kFrameNoonHours);
+    civil.minute = 0;
+    civil.second = 0;
+    InvalidateCache(time);
+    SetFromCivilFields(time, civil, universal);
+    CalendarFromJulian(time, civil, universal);
+    work(universal);
+    civil = saved;
+    InvalidateCache(time);
+    SetFromCivilFields(time, civil, observer);
+    CalendarFromJulian(time, civil, observer);
+}
+
+// Moves the clock to `hours` of the current date. A rise/set flag is never a time:
+// the callers only pass hours from a result that was not flagged.
+void SetClock(TimeBase& time, CivilDateTime& civil, const Observer& observer, double hours) {
+    Sexagesimal parts = SplitSexagesimal(hours);
+    civil.hour = static_cast<int16_t>(parts.whole);
+    civil.minute = static_cast<int16_t>(parts.minutes);
+    civil.second = static_cast<int16_t>(parts.seconds);
+    InvalidateCache(time);
+    SetFromCivilFields(time, civil, observer);
+    CalendarFromJulian(time, civil, observer);
+}
+
+void RiseSetOfBody(const TimeBase& time, const CivilDateTime& civil, const Observer& observer,
+                   const BodyState& body, double depression, RiseSetTimes& result) {
+    RiseSet(time, civil, observer, ToRadians(15.0 * body.rightAscension), ToRadians(body.declination), depression,
+            result);
+}
+
+}  // namespace
+
+void RiseSet(const TimeBase& time, const CivilDateTime& civil, const Observer& observer, double rightAscension,
+             double declination, double depression, RiseSetTimes& result) {
+    double phi = ToRadians(observer.latitude);
+    double sinH = std::sin(depression);
+    double c = -(sinH + std::sin(phi) * std::sin(declination)) / (std::cos(phi) * std::cos(declination));
+    if (c < -1.0) {
+        result.riseTime = kNeverSets;
+        return;
+    }
+    if (c > 1.0) {
+        result.riseTime = kNeverRises;
+        return;
+    }
+    double semiArcHours = ToDegrees(std::acos(c)) / 15.0;
+    double azimuthCos = (std::sin(declination) + sinH * std::sin(phi)) / (std::cos(depression) * std::cos(phi));
+    double azimuth = std::acos(std::clamp(azimuthCos, -1.0, 1.0));
+    double alphaHours = ToDegrees(rightAscension) / 15.0;
+    double risingSidereal = NormalizeHours(24.0 + alphaHours - semiArcHours);
+    double settingSidereal = NormalizeHours(alphaHours + semiArcHours);
+    result.riseTime = UniversalTimeOfSiderealTime(time, civil, observer, risingSidereal);
+    result.setTime = UniversalTimeOfSiderealTime(time, civil, observer, settingSidereal);
+    result.riseAzimuth = ToDegrees(NormalizeModulo(azimuth, kFullCircle));
+    result.setAzimuth = ToDegrees(NormalizeModulo(kFullCircle - azimuth, kFullCircle));
+}
+
+double MoonDepression(double horizontalParallax) {
+    return kMoonRadiusOverEarthRadius * std::sin(horizontalParallax) + kHorizontalRefraction;
+}
+
+void RiseSetPlanetsAndCentre(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                             CentrePoint& centre) {
+    InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
+        RiseSet(time, civil, universal, ToRadians(15.0 * centre.rightAscension), ToRadians(centre.declination),
+                kStandardDepression, centre.riseSet);
+        for (int p = kFirstPlanet; p <= kLastPlanet; ++p)
+            RiseSetOfBody(time, civil, universal, bodies[p], kStandardDepression, bodies[p].riseSet);
+    });
+}
+
+void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
+    InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
+        BodyState& sun = bodies[BodyId::Sun];
+        ComputeSun(time, civil, universal, bodies);
+        RiseSetOfBody(time, civil, universal, sun, kStandardDepression, sun.riseSet);
+        if (IsRiseSetFlag(sun.riseSet.riseTime)) return;
+        const RiseSetTimes noon = sun.riseSet;
+
+        // Rise: recomputed for the estimated time of rising.
+        RiseSetTimes refined = noon;
+        SetClock(time, civil, universal, noon.riseTime);
+        ComputeSun(time, civil, universal, bodies);
+        RiseSetOfBody(time, civil, universal, sun, kStandardDepression, refined);
+        sun.riseSet.riseTime = refined.riseTime;
+        sun.riseSet.setTime = refined.setTime;
+
+        // Set: recomputed for the estimated time of setting.
+        refined = noon;
+        SetClock(time, civil, universal, noon.setTime);
+        ComputeSun(time, civil, universal, bodies);
+        RiseSetOfBody(time, civil, universal, sun, kStandardDepression, refined);
+        if (!IsRiseSetFlag(refined.riseTime) && !IsRiseSetFlag(sun.riseSet.riseTime))
+            sun.riseSet.setTime = refined.setTime;
+    });
+}
+
+void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
+    InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
+        BodyState& moon = bodies[BodyId::Moon];
+        ComputeMoon(time, civil, universal, bodies);
+        RiseSetTimes estimate = moon.riseSet;
+        RiseSet(time, civil, universal, ToRadians(15.0 * moon.rightAscension), ToRadians(moon.declination),
+                MoonDepression(time.moonParallax), estimate);
+        moon.riseSet.riseAzimuth = estimate.riseAzimuth;
+        moon.riseSet.setAzimuth = estimate.setAzimuth;
+        // The set refinement starts from the last set time a computation gave; when
+        // the noon computation is already flagged, from noon itself.
+        bool flagged = IsRiseSetFlag(estimate.riseTime);
+        double rise = estimate.riseTime;
+        double set = flagged ? kFrameNoonHours : estimate.setTime;
+
+        auto refine = [&](double hours) {
+            SetClock(time, civil, universal, hours);
+            ComputeMoon(time, civil, universal, bodies);
+            RiseSet(time, civil, universal, ToRadians(15.0 * moon.rightAscension), ToRadians(moon.declination),
+                    MoonDepression(time.moonParallax), estimate);
+            if (IsRiseSetFlag(estimate.riseTime)) return false;
+            rise = estimate.riseTime;
+            set = estimate.setTime;
+            return true;
+        };
+
+        // A flagged step ends the rise refinement: the flag is the outcome, never a clock time.
+        for (int i = 0; i < kMoonRefinements && !flagged; ++i) {
+            if (!refine(rise)) {
+                rise = estimate.riseTime;
+                flagged = true;
+            }
+        }
+        moon.riseSet.riseTime = rise;
+        // A flagged step ends the set refinement; the set time keeps the last estimate.
+        for (int i = 0; i < kMoonRefinements; ++i)
+            if (!refine(set)) break;
+        moon.riseSet.setTime = set;
+    });
+}
+
+void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                      CentrePoint& centre) {
+    RiseSetPlanetsAndCentre(time, civil, observer, bodies, centre);
+    RiseSetSun(time, civil, observer, bodies);
+    RiseSetMoon(time, civil, observer, bodies);
+}
