@@ -17,7 +17,7 @@ constexpr int kHeight = 41;
 constexpr int kSamplesPerAxis = 4;
 constexpr int kStarCount = 70;
 
-double Hash(int i, int salt) { return ValueNoise(i * 3.17 + 0.5, salt * 1.93 + 0.5, 0.5, 1501); }
+double Hash(int i, int salt) { return Hash01(i, salt, 1501); }
 
 Colour SkyAt(double x, double y) {
   const Colour top = Rgb(6, 10, 44), bottom = Rgb(30, 44, 112);
@@ -60,8 +60,8 @@ Shader BannerShader() {
 
 Image DrawBanner(const std::string& boldFontPath) {
   Image banner = Render(kWidth, kHeight, kSamplesPerAxis, BannerShader());
-  const TextStyle name = {boldFontPath, 22, Rgb(246, 246, 255)};
-  const TextStyle suffix = {boldFontPath, 22, Rgb(255, 196, 72)};
+  const TextStyle name = {boldFontPath, 23, Rgb(246, 246, 255), 0.9};
+  const TextStyle suffix = {boldFontPath, 23, Rgb(255, 196, 72), 0.9};
   const int x = 12, baseline = 27;
   DrawText(banner, name, x, baseline, "Noctaris");
   DrawText(banner, suffix, x + TextWidth(name, "Noctaris"), baseline, "Pro");

@@ -16,8 +16,16 @@ constexpr int kPictureSamplesPerAxis = 4;
 // centred on the corner of pixel (10, 10) and the 19 by 19 bitmap holds all of it.
 constexpr int kSunIconSize = 19;
 constexpr double kSunIconCentre = 10;
-constexpr double kSunIconDiscRadius = 6.4;
+constexpr double kSunIconDiscRadius = 7.2;
 constexpr double kSunIconGlowRadius = 9.0;
+
+// Saturn's rings opened wide: the most they ever open as seen from the Earth, and a little
+// more on the small image, where a flatter ring would shrink to a line.
+constexpr double kSaturnRingTiltDeg = 26;
+constexpr double kSaturnIconRingTiltDeg = 32;
+// On the 11 by 10 image Jupiter's belts would merge at their true latitudes.
+constexpr double kJupiterIconBandSpread = 1.6;
+constexpr int kSmallImageLimit = 20;  // pixels; smaller images get the legibility tweaks
 
 // Gap left between a disc and the edge of its image, in pixels: on the small images it keeps
 // the corner pixels black, so that even a 5 by 5 body reads as round.
@@ -55,8 +63,10 @@ Shader BodyShader(Body body, double width, double height, double margin) {
     case Body::Venus: return VenusShader(Disc(cx, cy, r));
     case Body::Mars: return MarsShader(Disc(cx, cy, r));
     // Jupiter's image may be a little wider than tall: the flattened disc fills the width.
-    case Body::Jupiter: return JupiterShader(cx, cy, width / 2 - margin);
-    case Body::Saturn: return SaturnShader(cx, cy, width / 2 - margin);
+    case Body::Jupiter:
+      return JupiterShader(cx, cy, width / 2 - margin, width < kSmallImageLimit ? kJupiterIconBandSpread : 1.0);
+    case Body::Saturn:
+      return SaturnShader(cx, cy, width / 2 - margin, width < kSmallImageLimit ? kSaturnIconRingTiltDeg : kSaturnRingTiltDeg);
     case Body::Uranus: return UranusShader(Disc(cx, cy, r));
     case Body::Neptune: return NeptuneShader(Disc(cx, cy, r));
     case Body::Pluto: return PlutoShader(Disc(cx, cy, r));

@@ -87,9 +87,9 @@ Image DrawCommandBarImages(const std::string& boldFontPath) {
     Blit(Render(kCell, kCell, kSamplesPerAxis, drawn[i], kButtonFace), strip, int(i) * kCell, 0);
 
   Image letters(kCell, kCell, ToRgb8(kButtonFace));
-  const TextStyle capital = {boldFontPath, 14, kInk};
-  const TextStyle small = {boldFontPath, 11, Rgb(0, 0, 160)};
-  DrawText(letters, capital, 1, 12, "A");
+  const TextStyle capital = {boldFontPath, 13, kInk, 0.4};
+  const TextStyle small = {boldFontPath, 11, Rgb(0, 0, 160), 0.3};
+  DrawText(letters, capital, 0, 13, "A");
   DrawText(letters, small, 9, 13, "b");
   Blit(letters, strip, 4 * kCell, 0);
   return strip;

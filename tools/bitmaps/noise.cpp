@@ -33,6 +33,8 @@ double ValueNoise(double x, double y, double z, int seed) {
   return Lerp(Lerp(x00, x10, ty), Lerp(x01, x11, ty), tz);
 }
 
+double Hash01(int a, int b, int seed) { return LatticeValue(a, b, 0, seed); }
+
 double FractalNoise(double x, double y, double z, int octaves, int seed) {
   double sum = 0, weight = 1, total = 0, frequency = 1;
   for (int i = 0; i < octaves; ++i) {

@@ -58,9 +58,10 @@ constexpr std::array<SurfaceSpot, 12> kMarsDarkAreas = {{
 constexpr std::array<SurfaceSpot, 1> kMarsHellas = {{{-42, 70, 11}}};
 
 Colour MarsSurface(const SurfacePoint& p) {
-  const double wobble = (GlobeNoise(p.body, 4, 4, 301) - 0.5) * 8;
-  double dark = SpotCoverage(p.body, kMarsDarkAreas, 8, wobble);
-  dark = std::max(dark, 0.6 * SmoothStep(0.6, 0.72, GlobeNoise(p.body, 3, 5, 302)));
+  const double wobble = (GlobeNoise(p.body, 4, 4, 301) - 0.5) * 12;
+  double dark = SpotCoverage(p.body, kMarsDarkAreas, 10, wobble);
+  // Fainter markings elsewhere, fading towards the bright northern plains.
+  dark = std::max(dark, 0.45 * SmoothStep(0.5, 0.7, GlobeNoise(p.body, 2, 5, 302)) * SmoothStep(40, 0, p.latitudeDeg));
   Colour c = Mix(Rgb(214, 118, 64), Rgb(226, 150, 96), GlobeNoise(p.body, 6, 3, 303));
   c = Mix(c, Rgb(112, 66, 48), dark * 0.85);
   c = Mix(c, Rgb(232, 176, 130), SpotCoverage(p.body, kMarsHellas, 8) * 0.6);
@@ -70,14 +71,16 @@ Colour MarsSurface(const SurfacePoint& p) {
 
 constexpr double kJupiterFlattening = 0.935;
 
-Colour JupiterSurface(const SurfacePoint& p) {
+// `bandSpread` above 1 moves the bands towards the poles, so that on a tiny image the two dark
+// equatorial belts stay apart instead of merging into one smudge.
+Colour JupiterSurface(const SurfacePoint& p, double bandSpread) {
   const Vec3 b = p.body;
   // Turbulence shifts the band edges; the noise is stretched along the longitudes.
   const double swirl = FractalNoise(b.x * 3 + 1, b.y * 16 + 1, b.z * 3 + 1, 5, 401) - 0.5;
-  const double lat = p.latitudeDeg + swirl * 5;
+  const double lat = p.latitudeDeg / bandSpread + swirl * 5;
   const Colour zone = Rgb(240, 230, 208);
   const Colour equatorialZone = Rgb(234, 212, 172);
-  const Colour belt = Rgb(170, 112, 74);
+  const Colour belt = Rgb(158, 100, 64);
   const Colour polar = Rgb(156, 138, 118);
   Colour c = Mix(zone, equatorialZone, SmoothStep(8, 3, std::abs(lat)));
   const double belts = std::max({Band(lat, 12, 7), Band(lat, -13, 7.5), 0.6 * Band(lat, 27, 3.5),
@@ -86,14 +89,13 @@ Colour JupiterSurface(const SurfacePoint& p) {
   c = Mix(c, belt, belts);
   c = Mix(c, polar, SmoothStep(38, 62, std::abs(lat)));
   // The Great Red Spot in its pale hollow.
-  const double d = OvalDistance(p, -22, 24, 12, 6);
+  const double d = OvalDistance(p, -22 * bandSpread, 24, 12, 6 * bandSpread);
   c = Mix(c, Rgb(242, 226, 204), SmoothStep(1.35, 1.0, d) * 0.9);
   c = Mix(c, Rgb(198, 96, 62), SmoothStep(0.95, 0.7, d));
   return c;
 }
 
 constexpr double kSaturnFlattening = 0.9;
-constexpr double kSaturnRingTiltDeg = 26;
 
 struct RingZone {
   double inner;  // in equatorial radii of the ball
@@ -141,7 +143,7 @@ constexpr std::array<SurfaceSpot, 4> kPlutoDarkBelt = {{
 }};
 
 Colour PlutoSurface(const SurfacePoint& p) {
-  const double wobble = (GlobeNoise(p.body, 5, 3, 801) - 0.5) * 10;
+  const double wobble = (GlobeNoise(p.body, 6, 4, 801) - 0.5) * 16;
   Colour c = Mix(Rgb(170, 136, 104), Rgb(210, 184, 150), GlobeNoise(p.body, 4, 4, 802));
   c = Mix(c, Rgb(96, 56, 40), SpotCoverage(p.body, kPlutoDarkBelt, 10, wobble));
   c = Mix(c, Rgb(244, 232, 214), SpotCoverage(p.body, kPlutoHeart, 6, wobble * 0.5));
@@ -157,8 +159,10 @@ Shader SunShader(double cx, double cy, double discRadius, double glowRadius, boo
     const double r = std::hypot(x - cx, y - cy) / discRadius;
     if (r <= 1) {
       const double mu = std::sqrt(1 - r * r);
-      // Limb darkening is strongest in blue, so the edge turns orange.
-      Colour c = {1.0 - 0.30 * (1 - mu), 0.97 - 0.50 * (1 - mu), 0.86 - 0.72 * (1 - mu)};
+      // Limb darkening is strongest in blue, so the edge turns orange; the small image keeps
+      // less of it so that it still reads as a bright disc.
+      const double limb = (detailed ? 1.0 : 0.6) * (1 - mu);
+      Colour c = {1.0 - 0.20 * limb, 0.95 - 0.45 * limb, 0.76 - 0.66 * limb};
       if (detailed) {
         const SurfacePoint p = *SurfaceAt(disc, {}, x, y);
         c = c * (0.95 + 0.07 * ValueNoise(p.body.x * 60, p.body.y * 60, p.body.z * 60, 901));
@@ -170,7 +174,7 @@ Shader SunShader(double cx, double cy, double discRadius, double glowRadius, boo
     }
     const double t = (r * discRadius - discRadius) / (glowRadius - discRadius);
     if (t >= 1) return {};
-    return {Rgb(255, 196, 96), 0.55 * (1 - t) * (1 - t)};
+    return {Rgb(255, 200, 100), 0.4 * (1 - t) * (1 - t)};
   };
 }
 
@@ -186,20 +190,20 @@ Shader MarsShader(const DiscPlacement& disc) {
   return ShaderOf(disc, {20, 40}, PlanetLighting(), MarsSurface);
 }
 
-Shader JupiterShader(double cx, double cy, double equatorialRadius) {
+Shader JupiterShader(double cx, double cy, double equatorialRadius, double bandSpread) {
   Lighting light = PlanetLighting();
   light.limbDarkening = 0.25;
-  return ShaderOf({cx, cy, equatorialRadius, equatorialRadius * kJupiterFlattening}, {0, 0}, light,
-                  JupiterSurface);
+  return GlobeShader({cx, cy, equatorialRadius, equatorialRadius * kJupiterFlattening}, {0, 0}, light,
+                     [bandSpread](const SurfacePoint& p) { return JupiterSurface(p, bandSpread); });
 }
 
-Shader SaturnShader(double cx, double cy, double ringOuterRadius) {
+Shader SaturnShader(double cx, double cy, double ringOuterRadius, double ringTiltDeg) {
   const double ball = ringOuterRadius / kSaturnRingOuter;
   const DiscPlacement disc = {cx, cy, ball, ball * kSaturnFlattening};
   Lighting light = PlanetLighting();
   light.limbDarkening = 0.2;
-  const Shader globe = ShaderOf(disc, {kSaturnRingTiltDeg, 0}, light, SaturnBallSurface);
-  const double tilt = std::sin(kSaturnRingTiltDeg * kDegrees);
+  const Shader globe = ShaderOf(disc, {ringTiltDeg, 0}, light, SaturnBallSurface);
+  const double tilt = std::sin(ringTiltDeg * kDegrees);
   return [=](double x, double y) -> Sample {
     const double u = (x - cx) / ball, v = -(y - cy) / ball;
     const double rho = std::hypot(u, v / tilt);  // distance from the centre in the ring plane

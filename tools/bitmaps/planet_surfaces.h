@@ -15,9 +15,11 @@ Shader MercuryShader(const DiscPlacement& disc);
 Shader VenusShader(const DiscPlacement& disc);
 Shader MarsShader(const DiscPlacement& disc);
 // Jupiter is flattened: the disc is given with its equatorial radius; the polar radius follows.
-Shader JupiterShader(double cx, double cy, double equatorialRadius);
-// Saturn with its rings; the picture is as wide as the outer edge of the rings.
-Shader SaturnShader(double cx, double cy, double ringOuterRadius);
+// `bandSpread` (1 for true places) pushes the belts polewards for tiny images.
+Shader JupiterShader(double cx, double cy, double equatorialRadius, double bandSpread);
+// Saturn with its rings opened by the given tilt; the picture is as wide as the outer edge of
+// the rings.
+Shader SaturnShader(double cx, double cy, double ringOuterRadius, double ringTiltDeg);
 Shader UranusShader(const DiscPlacement& disc);
 Shader NeptuneShader(const DiscPlacement& disc);
 Shader PlutoShader(const DiscPlacement& disc);

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <memory>
 #include <stdexcept>
@@ -30,7 +31,8 @@ struct Font {
 
 // Calls `glyph` for each rendered character with its pen position.
 template <typename GlyphFunction>
-int LayOut(const Font& font, const std::string& text, GlyphFunction glyph) {
+int LayOut(const Font& font, const TextStyle& style, const std::string& text, GlyphFunction glyph) {
+  const FT_Pos embolden = FT_Pos(style.emboldenPixels * 64);
   int pen = 0;
   FT_UInt previous = 0;
   for (unsigned char ch : text) {
@@ -40,9 +42,13 @@ int LayOut(const Font& font, const std::string& text, GlyphFunction glyph) {
       FT_Get_Kerning(font.face, previous, index, FT_KERNING_DEFAULT, &kerning);
       pen += int(kerning.x >> 6);
     }
-    if (FT_Load_Glyph(font.face, index, FT_LOAD_RENDER) != 0) continue;
-    glyph(pen, font.face->glyph);
-    pen += int(font.face->glyph->advance.x >> 6);
+    // Outlines only: the face also carries 1-bit strikes for small sizes.
+    if (FT_Load_Glyph(font.face, index, FT_LOAD_NO_BITMAP) != 0) continue;
+    FT_GlyphSlot slot = font.face->glyph;
+    if (embolden > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, embolden);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
+    glyph(pen, slot);
+    pen += int((slot->advance.x + embolden) >> 6);
     previous = index;
   }
   return pen;
@@ -52,12 +58,12 @@ int LayOut(const Font& font, const std::string& text, GlyphFunction glyph) {
 
 int TextWidth(const TextStyle& style, const std::string& text) {
   const Font font(style);
-  return LayOut(font, text, [](int, FT_GlyphSlot) {});
+  return LayOut(font, style, text, [](int, FT_GlyphSlot) {});
 }
 
 void DrawText(Image& image, const TextStyle& style, int x, int baselineY, const std::string& text) {
   const Font font(style);
-  LayOut(font, text, [&](int pen, FT_GlyphSlot slot) {
+  LayOut(font, style, text, [&](int pen, FT_GlyphSlot slot) {
     const FT_Bitmap& bitmap = slot->bitmap;
     for (unsigned row = 0; row < bitmap.rows; ++row)
       for (unsigned column = 0; column < bitmap.width; ++column) {

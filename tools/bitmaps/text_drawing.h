@@ -11,6 +11,7 @@ struct TextStyle {
   std::string fontPath;
   int pixelHeight = 12;
   Colour colour;
+  double emboldenPixels = 0;  // thickens the strokes by this much
 };
 
 // Width of the text's advance, in pixels.

@@ -59,7 +59,7 @@ struct TreePalette {
 
 // Colour of a tree pixel: lit from the left, darker at the underside of each tier.
 Colour TreeColour(const TreePalette& palette, double x, double y) {
-  if (!InCrown(x, y)) return palette.trunk;
+  if (InTrunk(x, y) && !InCrown(x, y)) return palette.trunk;
   const double w = std::max(CrownHalfWidth(y), 0.5);
   double shade = SmoothStep(-0.7, 0.9, (x - kAxis) / w);
   for (const Tier& tier : kTiers)
