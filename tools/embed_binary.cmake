@@ -4,9 +4,10 @@
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexLength)
 math(EXPR byteCount "${hexLength} / 2")
-# Sixteen bytes a line keeps the generated file readable and diffable.
+# Sixteen bytes a line keeps the generated file readable (CMake regexes have no {n}).
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
+string(REPEAT "0x[0-9a-f][0-9a-f]," 16 sixteenBytes)
+string(REGEX REPLACE "(${sixteenBytes})" "\\1\n    " bytes "${bytes}")
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${INPUT} at build time; do not edit.
 #include \"${HEADER}\"
