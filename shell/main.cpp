@@ -1,6 +1,41 @@
-#include <cstdio>
+// noctaris: picks the program mode from the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/host/device_window.h"
+#include "platform/system/device_clock.h"
+#include "shell/command_line.h"
+#include "shell/settings.h"
+#include "shell/startup_settings.h"
+
+namespace {
+constexpr int kFailureExitCode = 1;
+}
 
 int main(int argc, char** argv) {
-    std::puts("noctaris: nothing to show yet");
-    return 0;
+    const CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.commandLine) {
+        std::cerr << "noctaris: " << parsed.error << "\n";
+        return kCommandLineErrorExitCode;
+    }
+    const CommandLine& commandLine = *parsed.commandLine;
+    if (commandLine.help) {
+        std::cout << CommandLineUsage();
+        return 0;
+    }
+
+    CivilDateTime civil;
+    const platform::Status startup = PrepareStartupSettings(
+        commandLine, commandLine.clock.value_or(platform::HostLocalReading()), gSettings, civil);
+    if (!startup) {
+        std::cerr << "noctaris: " << startup.message << "\n";
+        return kFailureExitCode;
+    }
+
+    if (commandLine.saveDocumentPath) return 0;
+    host::DeviceWindowOptions window;
+    window.headless = commandLine.headless;
+    window.scale = commandLine.scale.value_or(host::kDefaultWindowScale);
+    return host::ShowDeviceScreen(window, host::SplashScreen());
 }

@@ -1,0 +1,160 @@
+#include "shell/command_line.h"
+
+#include <cstdio>
+
+#include "shell/settings_assignment.h"
+
+namespace {
+
+constexpr int kMinScale = 1;
+constexpr int kMaxScale = 8;
+constexpr double kMinFieldScale = 0.01;  // the view's own limits
+constexpr double kMaxFieldScale = 2.0;
+constexpr double kMaxAltitude = 90.0;
+constexpr double kFullCircle = 360.0;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Walks the arguments; every handler takes what it needs and reports a problem
+// in `error`.
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+    CommandLineParse Run() {
+        while (next_ < args_.size()) {
+            const std::string& arg = args_[next_++];
+            if (arg.size() > 1 && arg[0] == '-') {
+                if (!Option(arg)) return {std::nullopt, error_};
+            } else if (next_ != args_.size()) {
+                return {std::nullopt, "the document " + Quoted(arg) + " must be the last argument"};
+            } else {
+                result_.documentPath = arg;
+            }
+        }
+        return {result_, {}};
+    }
+
+private:
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    const std::string* Value(const std::string& option, const char* what) {
+        if (next_ >= args_.size()) {
+            Fail(option + " needs " + what);
+            return nullptr;
+        }
+        return &args_[next_++];
+    }
+
+    bool Text(const std::string& option, std::optional<std::string>& target, const char* what) {
+        const std::string* value = Value(option, what);
+        if (value == nullptr) return false;
+        if (value->empty()) return Fail(option + " needs " + what + ", not an empty text");
+        target = *value;
+        return true;
+    }
+
+    bool Number(const std::string& option, double minimum, double maximum, const char* what, double& target) {
+        const std::string* value = Value(option, what);
+        if (value == nullptr) return false;
+        const std::optional<double> number = ParseDecimalText(*value);
+        if (!number) return Fail(option + ": " + Quoted(*value) + " is not a number");
+        if (*number < minimum || *number > maximum) {
+            char range[64];
+            std::snprintf(range, sizeof range, "%g and %g", minimum, maximum);
+            return Fail(option + ": " + what + " must lie between " + range + ", not " + *value);
+        }
+        target = *number;
+        return true;
+    }
+
+    bool Option(const std::string& option) {
+        if (option == "--set") {
+            const std::string* value = Value(option, "NAME=VALUE");
+            if (value == nullptr) return false;
+            SettingAssignmentParse parsed = ParseSettingAssignment(*value);
+            if (!parsed.assignment) return Fail(parsed.error);
+            result_.assignments.push_back(std::move(*parsed.assignment));
+            return true;
+        }
+        if (option == "--save-document") return Text(option, result_.saveDocumentPath, "a document file name");
+        if (option == "--device-root") return Text(option, result_.deviceRoot, "a folder");
+        if (option == "--render") return Text(option, result_.renderPath, "a PNG file name");
+        if (option == "--script") return Text(option, result_.scriptPath, "a script file name");
+        if (option == "--clock") {
+            const std::string* value = Value(option, "\"YYYY-MM-DD HH:MM:SS\"");
+            if (value == nullptr) return false;
+            platform::Result<platform::ClockReading> reading = platform::ParseClockReading(*value);
+            if (!reading) return Fail("--clock: " + reading.status.message + " (expected \"YYYY-MM-DD HH:MM:SS\")");
+            result_.clock = *reading;
+            return true;
+        }
+        if (option == "--scale") {
+            const std::string* value = Value(option, "a whole number");
+            if (value == nullptr) return false;
+            const std::optional<double> scale = ParseWholeText(*value);
+            if (!scale || *scale < kMinScale || *scale > kMaxScale) {
+                return Fail("--scale: " + Quoted(*value) + " is not a whole number from " + std::to_string(kMinScale) +
+                            " to " + std::to_string(kMaxScale));
+            }
+            result_.scale = static_cast<int>(*scale);
+            return true;
+        }
+        if (option == "--centre") {
+            CentreRequest centre;
+            if (!Number(option, -kMaxAltitude, kMaxAltitude, "the altitude", centre.altitudeDegrees)) return false;
+            if (!Number(option, 0.0, kFullCircle, "the azimuth", centre.azimuthDegrees)) return false;
+            result_.centre = centre;
+            return true;
+        }
+        if (option == "--field-scale") {
+            double fieldScale = 0.0;
+            if (!Number(option, kMinFieldScale, kMaxFieldScale, "the field scale", fieldScale)) return false;
+            result_.fieldScale = fieldScale;
+            return true;
+        }
+        if (option == "--headless") return Flag(result_.headless);
+        if (option == "--ephemeris") return Flag(result_.ephemeris);
+        if (option == "--help" || option == "-h") return Flag(result_.help);
+        return Fail("unknown option " + Quoted(option) + " (see --help)");
+    }
+
+    static bool Flag(bool& target) {
+        target = true;
+        return true;
+    }
+
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+    CommandLine result_;
+    std::string error_;
+};
+
+}  // namespace
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
+    return Parser(args).Run();
+}
+
+std::string CommandLineUsage() {
+    return "Usage: noctaris [OPTION]... [DOCUMENT.nxs]\n"
+           "Shows the sky of a handheld planetarium; DOCUMENT opens saved settings.\n"
+           "\n"
+           "  --set NAME=VALUE          change a setting after the defaults and the document\n"
+           "  --save-document FILE      write the settings document after start-up\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"  start the device clock at this local time\n"
+           "  --device-root DIR         folder of the emulated handheld\n"
+           "  --headless                run without a window\n"
+           "  --scale N                 window scale factor, 1 to 8\n"
+           "  --ephemeris               print the ephemeris as JSON lines and exit\n"
+           "  --render FILE.png         render the sky to a PNG file\n"
+           "  --centre ALT AZ           view centre altitude and azimuth in degrees\n"
+           "  --field-scale F           field scale of the view, 0.01 to 2\n"
+           "  --script FILE             drive the program from a script of user actions\n"
+           "  --help                    show this text\n"
+           "\n" +
+           DescribeSettingNames();
+}

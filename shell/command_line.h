@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system/clock_reading.h"
+#include "shell/settings_assignment.h"
+
+// The command line shared by every mode of noctaris, checked as a whole before
+// the program does anything. Options:
+//   --set NAME=VALUE        a settings variable or display switch (repeatable)
+//   --save-document FILE    write the settings record after start-up
+//   --clock "YYYY-MM-DD HH:MM:SS"  fixed starting reading of the device clock
+//   --device-root DIR       host folder of the emulated handheld
+//   --headless              run without a window
+//   --scale N               integer window scale factor
+//   --ephemeris             print the ephemeris report and exit
+//   --render FILE.png       render one frame to a PNG file
+//   --centre ALT AZ         view centre in degrees
+//   --field-scale F         field scale of the view
+//   --script FILE           drive the program from a script of user actions
+//   --help                  print usage
+//   DOCUMENT                a document to open, as the last argument
+struct CentreRequest {
+    double altitudeDegrees = 0.0;
+    double azimuthDegrees = 0.0;
+};
+
+struct CommandLine {
+    std::vector<SettingAssignment> assignments;  // in command-line order
+    std::optional<std::string> documentPath;
+    std::optional<std::string> saveDocumentPath;
+    std::optional<platform::ClockReading> clock;
+    std::optional<std::string> deviceRoot;
+    bool headless = false;
+    std::optional<int> scale;
+    bool ephemeris = false;
+    std::optional<std::string> renderPath;
+    std::optional<CentreRequest> centre;
+    std::optional<double> fieldScale;
+    std::optional<std::string> scriptPath;
+    bool help = false;
+};
+
+// Exit code for a command line that cannot be used.
+inline constexpr int kCommandLineErrorExitCode = 2;
+
+struct CommandLineParse {
+    std::optional<CommandLine> commandLine;
+    std::string error;  // set when commandLine is empty: what is wrong, naming the argument
+};
+
+// args excludes the program name.
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+std::string CommandLineUsage();

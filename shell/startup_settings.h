@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/civil_date_time.h"
+#include "platform/system/clock_reading.h"
+#include "platform/system/status.h"
+
+struct CommandLine;
+struct Settings;
+
+// The civil fields of a device clock reading (milliseconds dropped).
+CivilDateTime CivilFromClockReading(const platform::ClockReading& reading);
+
+// Brings the settings and the civil date and time to their state after
+// start-up, in the program's order: the defaults, the device clock reading,
+// the document named on the command line (its date and time replace the
+// clock's, except the second), the --set assignments, and finally
+// --save-document. A refused document or a failed save stops here with the
+// reason; nothing after it is applied.
+platform::Status PrepareStartupSettings(const CommandLine& commandLine, const platform::ClockReading& clockReading,
+                                        Settings& settings, CivilDateTime& civil);

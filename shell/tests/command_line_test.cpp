@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/settings.h"
+
+namespace {
+
+CommandLine ParseGood(const std::vector<std::string>& args) {
+    CommandLineParse parsed = ParseCommandLine(args);
+    EXPECT_TRUE(parsed.commandLine.has_value()) << parsed.error;
+    return parsed.commandLine.value_or(CommandLine{});
+}
+
+TEST(CommandLine, ParsesEveryOption) {
+    const CommandLine c = ParseGood({"--set", "latitude=51.5", "--set", "showMilkyWay=1", "--set", "colourMode=2",
+                                     "--clock", "2024-02-29 23:59:58", "--device-root", "/tmp/dev", "--headless",
+                                     "--scale", "3", "--ephemeris", "--render", "out.png", "--centre", "-0.5", "270",
+                                     "--field-scale", "0.5", "--script", "s.txt", "--save-document", "a.nxs",
+                                     "home.nxs"});
+    ASSERT_EQ(c.assignments.size(), 3u);
+    EXPECT_EQ(c.assignments[0].name, "latitude");
+    EXPECT_EQ(c.assignments[0].value, 51.5);
+    ASSERT_TRUE(c.clock);
+    EXPECT_EQ(c.clock->year, 2024);
+    EXPECT_EQ(c.clock->month, 2);
+    EXPECT_EQ(c.clock->day, 29);
+    EXPECT_EQ(c.clock->hour, 23);
+    EXPECT_EQ(c.clock->minute, 59);
+    EXPECT_EQ(c.clock->second, 58);
+    EXPECT_EQ(c.deviceRoot, "/tmp/dev");
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.scale, 3);
+    EXPECT_TRUE(c.ephemeris);
+    EXPECT_EQ(c.renderPath, "out.png");
+    ASSERT_TRUE(c.centre);
+    EXPECT_EQ(c.centre->altitudeDegrees, -0.5);
+    EXPECT_EQ(c.centre->azimuthDegrees, 270.0);
+    EXPECT_EQ(c.fieldScale, 0.5);
+    EXPECT_EQ(c.scriptPath, "s.txt");
+    EXPECT_EQ(c.saveDocumentPath, "a.nxs");
+    EXPECT_EQ(c.documentPath, "home.nxs");
+    EXPECT_FALSE(c.help);
+
+    const CommandLine empty = ParseGood({});
+    EXPECT_FALSE(empty.documentPath);
+    EXPECT_FALSE(empty.clock);
+    EXPECT_TRUE(ParseGood({"--help"}).help);
+}
+
+TEST(CommandLine, AssignmentsApplyInOrderToVariablesOfEveryTypeAndToSwitches) {
+    const CommandLine c = ParseGood({"--set", "latitude=-33.25", "--set", "zoneOffsetMinutes=-300", "--set",
+                                     "longitudeEast=1", "--set", "updateStepCount=-2000000", "--set",
+                                     "colourMode=+1", "--set", "showMilkyWay=1", "--set", "showStars=0", "--set",
+                                     "viewAltitudeMinutes=-30", "--set", "lockTarget=3", "--set", "lockTarget=9"});
+    Settings s;
+    s.displayFlags[DisplayFlag::showStars] = 1;
+    for (const SettingAssignment& a : c.assignments) ApplySettingAssignment(s, a);
+    EXPECT_EQ(s.latitude, -33.25);
+    EXPECT_EQ(s.zoneOffsetMinutes, -300);
+    EXPECT_EQ(s.longitudeEast, 1);
+    EXPECT_EQ(s.updateStepCount, -2000000);
+    EXPECT_EQ(s.colourMode, 1);
+    EXPECT_EQ(s.displayFlags[DisplayFlag::showMilkyWay], 1);
+    EXPECT_EQ(s.displayFlags[DisplayFlag::showStars], 0);
+    EXPECT_EQ(s.viewAltitudeMinutes, -30);
+    EXPECT_EQ(s.lockTarget, 9) << "the last assignment wins";
+}
+
+TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expectedInError;
+    };
+    const Case cases[] = {
+        {{"--set", "latitud=5"}, "unknown setting name \"latitud\""},
+        {{"--set", "latitude"}, "expected NAME=VALUE"},
+        {{"--set", "latitude=north"}, "\"north\" is not a number"},
+        {{"--set", "latitude="}, "\"\" is not a number"},
+        {{"--set", "latitude=nan"}, "is not a number"},
+        {{"--set", "latitude=91"}, "latitude must lie between -90 and 90"},
+        {{"--set", "longitude=-180.5"}, "longitude must lie between -180 and 180"},
+        {{"--set", "colourMode=3"}, "colourMode must lie between 0 and 2"},
+        {{"--set", "colourMode=1.5"}, "\"1.5\" is not a whole number"},
+        {{"--set", "starCountSetting=7"}, "starCountSetting must lie between 0 and 6"},
+        {{"--set", "lockTarget=-1"}, "lockTarget must lie between 0 and 10"},
+        {{"--set", "updateUnit=6"}, "updateUnit must lie between 0 and 5"},
+        {{"--set", "updateIntervalSeconds=0"}, "updateIntervalSeconds must lie between 1 and"},
+        {{"--set", "zoneOffsetMinutes=40000"}, "signed 16-bit integer and cannot hold 40000"},
+        {{"--set", "updateStepCount=2147483648"}, "signed 32-bit integer and cannot hold 2147483648"},
+        {{"--set", "updateStepCount=99999999999999999999"}, "cannot hold"},
+        {{"--set", "showMilkyWay=2"}, "display switch showMilkyWay takes 0 or 1"},
+        {{"--set", "showMilkyWay=yes"}, "takes 0 or 1"},
+        {{"--set", "colourMode=+-1"}, "\"+-1\" is not a whole number"},
+        {{"--set", "latitude=1e400"}, "is not a number"},
+        {{"--set"}, "--set needs NAME=VALUE"},
+        {{"--clock", "2024-02-30 10:00:00"}, "--clock: invalid clock reading \"2024-02-30 10:00:00\""},
+        {{"--clock", "2023-02-29 10:00:00"}, "--clock: invalid clock reading"},
+        {{"--clock", "2024-01-01 24:00:00"}, "--clock: invalid clock reading"},
+        {{"--clock", "tomorrow"}, "(expected \"YYYY-MM-DD HH:MM:SS\")"},
+        {{"--clock"}, "--clock needs"},
+        {{"--scale", "0"}, "--scale: \"0\" is not a whole number from 1 to 8"},
+        {{"--scale", "2x"}, "--scale"},
+        {{"--centre", "95", "10"}, "--centre: the altitude must lie between -90 and 90"},
+        {{"--centre", "10", "361"}, "--centre: the azimuth must lie between 0 and 360"},
+        {{"--centre", "10"}, "--centre needs"},
+        {{"--field-scale", "5"}, "--field-scale: the field scale must lie between 0.01 and 2"},
+        {{"--render", ""}, "--render needs a PNG file name, not an empty text"},
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"a.nxs", "--headless"}, "the document \"a.nxs\" must be the last argument"},
+        {{"a.nxs", "b.nxs"}, "must be the last argument"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineParse parsed = ParseCommandLine(c.args);
+        EXPECT_FALSE(parsed.commandLine.has_value()) << c.args[0];
+        EXPECT_NE(parsed.error.find(c.expectedInError), std::string::npos)
+            << "error \"" << parsed.error << "\" should contain \"" << c.expectedInError << "\"";
+    }
+}
+
+TEST(CommandLine, UsageListsTheOptionsAndEveryAssignableName) {
+    const std::string usage = CommandLineUsage();
+    for (const char* text : {"--set NAME=VALUE", "--ephemeris", "--clock", "--device-root", "colourMode: 0 to 2",
+                             "latitude: number -90 to 90", "showMilkyWay", "smartStar"}) {
+        EXPECT_NE(usage.find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Runs the built noctaris program and checks exit codes and output.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "shell/settings_record.h"
+#include "shell/tests/temp_folder.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+    const std::string command = std::string("'") + NOCTARIS_PROGRAM + "' " + arguments + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+TEST(Program, BadSettingExitsWithCodeTwoAndSaysWhy) {
+    const ProgramRun run = RunProgram("--set colourMode=3");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("colourMode must lie between 0 and 2"), std::string::npos) << run.output;
+
+    const ProgramRun unknown = RunProgram("--set nosuchThing=1 --ephemeris");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("unknown setting name \"nosuchThing\""), std::string::npos) << unknown.output;
+}
+
+TEST(Program, HelpPrintsUsage) {
+    const ProgramRun run = RunProgram("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind("Usage: noctaris", 0), 0u) << run.output;
+}
+
+TEST(Program, SavesTheDocumentWithAssignedSettings) {
+    TempFolder folder;
+    const auto file = folder / "saved.nxs";
+    const ProgramRun run =
+        RunProgram("--clock '2026-12-24 22:15:00' --set latitude=51.5 --set showMilkyWay=1 --save-document '" +
+                   file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.size(), kSettingsRecordSize);
+    SettingsRecord record;
+    std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+    EXPECT_EQ(ReadRecordDouble(record, settings_record_offset::latitude), 51.5);
+    EXPECT_EQ(ReadRecordDouble(record, settings_record_offset::longitude), 5.5);
+    EXPECT_EQ(ReadRecordWord(record, settings_record_offset::flagWordC) & 1u, 1u);
+    EXPECT_EQ(ReadRecordWord(record, settings_record_offset::year), 2026u);
+    EXPECT_EQ(ReadRecordWord(record, settings_record_offset::minute), 15u);
+}
+
+TEST(Program, WrongSizeDocumentEndsTheProgramWithAMessage) {
+    TempFolder folder;
+    const auto file = folder / "bad.nxs";
+    WriteBytes(file, std::string(95, '\0'));
+    const ProgramRun run = RunProgram("--save-document '" + (folder / "out.nxs").string() + "' '" + file.string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("exactly 96 bytes"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.nxs"));
+}
+
+}  // namespace

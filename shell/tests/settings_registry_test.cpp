@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+#include "shell/settings_registry.h"
+#include "shell/tests/temp_folder.h"
+
+namespace {
+
+struct ShownMessage {
+    std::string text, caption;
+};
+
+class SettingsRegistryTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::filesystem::path file = folder / "registry.txt";
+    std::vector<ShownMessage> shown;
+    ShowMessage show = [this](std::string_view text, std::string_view caption) {
+        shown.push_back({std::string(text), std::string(caption)});
+    };
+};
+
+TEST_F(SettingsRegistryTest, WritesTheRecordAsABinaryValueThatSurvivesReopening) {
+    Settings s;
+    ApplyDefaultSettings(s);
+    s.latitude = 48.125;
+    const CivilDateTime civil{2026, 12, 13, 14, 15, 16};
+    {
+        platform::Registry registry = platform::Registry::Open(file);
+        const platform::Status status = SaveSettingsToRegistry(s, civil, registry, show);
+        ASSERT_TRUE(status.ok()) << status.message;
+    }
+    EXPECT_TRUE(shown.empty());
+
+    const platform::Registry reopened = platform::Registry::Open(file);
+    ASSERT_TRUE(reopened.LoadProblem().empty()) << reopened.LoadProblem();
+    const auto value = reopened.QueryValue(platform::RegistryRoot::LocalMachine, "SOFTWARE\\velmora\\nx2kpc", "settings");
+    ASSERT_TRUE(value.ok()) << value.status.message;
+    ASSERT_EQ(platform::TypeOf(*value), platform::RegistryValueType::Binary);
+    const auto& bytes = std::get<std::vector<uint8_t>>(*value);
+    ASSERT_EQ(bytes.size(), kSettingsRecordSize);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), s.record.bytes.begin()));
+    EXPECT_EQ(ReadRecordDouble(s.record, settings_record_offset::latitude), 48.125) << "packed before writing";
+    EXPECT_EQ(ReadRecordWord(s.record, settings_record_offset::hour), 14u);
+}
+
+TEST_F(SettingsRegistryTest, FailedSaveShowsTheMessageAndKeepsThePreviousFile) {
+    Settings s;
+    CivilDateTime civil;
+    s.latitude = 10.0;
+    {
+        platform::Registry registry = platform::Registry::Open(file);
+        ASSERT_TRUE(SaveSettingsToRegistry(s, civil, registry, show).ok());
+    }
+    const std::string before = ReadBytes(file);
+
+    // Key already there: the value write fails.
+    s.latitude = 20.0;
+    platform::Registry registry = platform::Registry::Open(file);
+    registry.InjectWriteFaultForTesting(platform::AtomicWriteFault::RenameFails);
+    EXPECT_FALSE(SaveSettingsToRegistry(s, civil, registry, show).ok());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Unable to save settings...");
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(ReadBytes(file), before);
+
+    // No key yet: creating it cannot be saved.
+    const auto fresh = folder / "fresh.txt";
+    platform::Registry empty = platform::Registry::Open(fresh);
+    empty.InjectWriteFaultForTesting(platform::AtomicWriteFault::DiskFull);
+    EXPECT_FALSE(SaveSettingsToRegistry(s, civil, empty, show).ok());
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+}  // namespace
