@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/random.h"
 #include "platform/system/registry_text.h"
 #include "platform/system/tests/temp_folder.h"
 
@@ -190,6 +191,50 @@ TEST_F(RegistryFile, CommentsBlankLinesAndDecimalNumbersAreAccepted) {
   ASSERT_TRUE(registry.LoadProblem().empty()) << registry.LoadProblem();
   EXPECT_EQ(std::get<std::uint32_t>(*registry.QueryValue(kHklm, "SOFTWARE", "N")), 42u);
   EXPECT_EQ(std::get<std::string>(*registry.QueryValue(RegistryRoot::CurrentUser, "", "")), "");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Damaged files, as a crash of another writer or a careless edit could leave them: parsing
+// must never crash, and whatever parses must write back to a text that parses the same.
+TEST(RegistryText, DamagedTextNeverCrashesTheParser) {
+  RegistryTree tree;
+  RegistryKey& key = FindOrAddSubkey(FindOrAddSubkey(RootKey(tree, RegistryRoot::LocalMachine), "Software"), "App");
+  PutValue(key, "Settings", std::vector<std::uint8_t>{0, 1, 2, 0xfe, 0xff});
+  PutValue(key, "", std::string("C:\\x \"y\" 50%\n"));
+  PutValue(key, "Count", std::uint32_t{12});
+  const std::string original = FormatRegistryText(tree);
+
+  Random random(2026);
+  int parsed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string damaged = original;
+    const int edits = 1 + static_cast<int>(random.Next() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = random.Next() % damaged.size();
+      switch (random.Next() % 3) {
+        case 0: damaged[at] = static_cast<char>(random.Next()); break;
+        case 1: damaged.erase(at, 1 + random.Next() % 8); break;
+        default: damaged.resize(at); break;
+      }
+      if (damaged.empty()) damaged = "x";
+    }
+    Result<RegistryTree> result = ParseRegistryText(damaged, "damaged.txt");
+    if (!result) {
+      EXPECT_EQ(result.status.message.rfind("damaged.txt", 0), 0u) << result.status.message;
+      continue;
+    }
+    ++parsed;
+    const std::string rewritten = FormatRegistryText(*result);
+    Result<RegistryTree> again = ParseRegistryText(rewritten, "rewritten.txt");
+    ASSERT_TRUE(again) << again.status.message;
+    EXPECT_EQ(FormatRegistryText(*again), rewritten);
+  }
+  EXPECT_GT(parsed, 0);  // some damage (inside texts and names) still parses
 }
 
 }  // namespace
