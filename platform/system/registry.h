@@ -4,6 +4,10 @@
 // small and changes are rare, so the file on disk always matches what programs have written.
 // A change whose save fails stays in memory, is reported, and is saved by the next Save or change.
 //
+// A Registry object is for one thread. Processes that share a machine each open the file; the
+// file holds whatever the last save wrote (no merging), so a stand-in that changes the registry
+// should do so while the program that started it waits.
+//
 // Key paths are backslash-separated below one of the four roots ("" is the root itself);
 // key and value names compare case-insensitively and keep the spelling they were created with.
 
