@@ -1,6 +1,7 @@
 #include "tools/bitmaps/planet_surfaces.h"
 
 #include <array>
+#include <vector>
 
 #include "tools/bitmaps/noise.h"
 
@@ -29,13 +30,42 @@ Shader ShaderOf(const DiscPlacement& disc, Orientation facing, Lighting light,
   return GlobeShader(disc, facing, light, surface);
 }
 
+struct Crater {
+  Vec3 centre;
+  double radiusDeg;
+};
+
+constexpr int kMercuryCraterCount = 90;
+constexpr int kMercuryCraterSeed = 103;
+
+// Craters scattered evenly over the globe, most of them small.
+const std::vector<Crater>& MercuryCraters() {
+  static const std::vector<Crater> craters = [] {
+    std::vector<Crater> list;
+    for (int i = 0; i < kMercuryCraterCount; ++i) {
+      const double lat = std::asin(2 * Hash01(i, 0, kMercuryCraterSeed) - 1) / kDegrees;
+      const double lon = 360 * Hash01(i, 1, kMercuryCraterSeed) - 180;
+      const double size = Hash01(i, 2, kMercuryCraterSeed);
+      list.push_back({DirectionOf(lat, lon), 1.5 + 7 * size * size * size});
+    }
+    return list;
+  }();
+  return craters;
+}
+
 Colour MercurySurface(const SurfacePoint& p) {
   const double broad = GlobeNoise(p.body, 2.5, 4, 101);
   const double fine = GlobeNoise(p.body, 14, 3, 102);
-  Colour c = Mix(Rgb(112, 104, 98), Rgb(178, 168, 156), SmoothStep(0.3, 0.7, broad));
-  // Young bright craters as speckles.
-  const double speckle = SmoothStep(0.68, 0.78, fine);
-  return Mix(c, Rgb(215, 208, 198), speckle * 0.7);
+  Colour c = Mix(Rgb(124, 116, 108), Rgb(192, 182, 170), SmoothStep(0.3, 0.7, broad));
+  c = c * (0.92 + 0.16 * fine);
+  for (const Crater& crater : MercuryCraters()) {
+    const double d = AngleBetweenDeg(p.body, crater.centre) / crater.radiusDeg;
+    if (d > 1.4) continue;
+    const double rim = SmoothStep(1.35, 1.0, d) * SmoothStep(0.7, 1.0, d);
+    c = Mix(c, c * 0.8, SmoothStep(0.85, 0.6, d));  // shadowed floor
+    c = Mix(c, Rgb(206, 198, 188), 0.5 * rim);      // sunlit rim
+  }
+  return c;
 }
 
 Colour VenusSurface(const SurfacePoint& p) {

@@ -12,8 +12,9 @@ foreach(entry IN LISTS entries)
   set(path "${CMAKE_MATCH_2}")
   file(READ "${path}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  # Sixteen bytes a line keeps the source readable in a diff.
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+  # Sixteen bytes a line (CMake's regular expressions have no counted repeats).
+  string(REPEAT "0x..," 16 sixteen_bytes)
+  string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n    " bytes "${bytes}")
   get_filename_component(name "${path}" NAME)
   string(APPEND arrays "// ${name}\nconst uint8_t kBitmap${id}[] = {\n    ${bytes}\n};\n\n")
   string(APPEND cases "    case ${id}:\n      return kBitmap${id};\n")
