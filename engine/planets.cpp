@@ -55,7 +55,7 @@ void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& 
     double earthAnomaly = time.sunMeanAnomaly;
     double earthRadius = time.sunRadius;
     double earthLongitude = time.sunLongitude + kHalfCircle;
-    bodies[BodyId::Sun].helioLongitude = earthLongitude;
+    bodies[BodyId::Sun].helioLongitude = NormalizeModulo(earthLongitude, kFullCircle);
 
     PlanetElements elements[kPlanetCount + 1];
     for (int p = 1; p <= kPlanetCount; ++p) elements[p] = ElementsAt(kPlanetElements[p - 1], t);

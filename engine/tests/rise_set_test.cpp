@@ -1,0 +1,131 @@
+#include "engine/rise_set.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/compute_all.h"
+#include "engine/lunar_phase_name.h"
+#include "engine/numeric.h"
+
+namespace {
+
+struct Sky {
+    TimeBase time;
+    CivilDateTime civil;
+    Observer observer;
+    BodyTable bodies;
+    CentrePoint centre;
+};
+
+Sky SkyAt(CivilDateTime civil, double latitude, double longitude, int zone = 0, int daylight = 0) {
+    Sky sky;
+    sky.civil = civil;
+    sky.observer.latitude = latitude;
+    sky.observer.longitude = longitude;
+    sky.observer.zoneOffsetMinutes = static_cast<int16_t>(zone);
+    sky.observer.daylightSaving = static_cast<int16_t>(daylight);
+    SetFromCivilFields(sky.time, sky.civil, sky.observer);
+    ComputeAll(sky.time, sky.civil, sky.observer, sky.bodies);
+    return sky;
+}
+
+TEST(RiseSet, PolarDayAndNightGiveTheFlags) {
+    Sky summer = SkyAt({2021, 6, 21, 12, 0, 0}, 80.0, 15.0, 60, 1);
+    ComputeEphemeris(summer.time, summer.civil, summer.observer, summer.bodies, summer.centre);
+    EXPECT_EQ(summer.bodies[BodyId::Sun].riseSet.riseTime, kNeverSets);
+    Sky winter = SkyAt({2021, 12, 21, 12, 0, 0}, 80.0, 15.0, 60, 0);
+    ComputeEphemeris(winter.time, winter.civil, winter.observer, winter.bodies, winter.centre);
+    EXPECT_EQ(winter.bodies[BodyId::Sun].riseSet.riseTime, kNeverRises);
+}
+
+TEST(RiseSet, EquatorialPlaceRisesDueEastTwelveHoursApart) {
+    Sky sky = SkyAt({2010, 3, 20, 12, 0, 0}, 0.0, 0.0);
+    RiseSetTimes times;
+    RiseSet(sky.time, sky.civil, sky.observer, 0.0, 0.0, 0.0, times);
+    EXPECT_NEAR(times.riseAzimuth, 90.0, 1e-6);
+    EXPECT_NEAR(times.setAzimuth, 270.0, 1e-6);
+    EXPECT_NEAR(NormalizeHours(times.setTime - times.riseTime), 12.0 * 0.9972695677, 1e-6);
+}
+
+TEST(RiseSet, FlagLeavesTheOtherFieldsAlone) {
+    Sky sky = SkyAt({2010, 3, 20, 12, 0, 0}, 60.0, 0.0);
+    RiseSetTimes times{5.0, 6.0, 7.0, 8.0};
+    RiseSet(sky.time, sky.civil, sky.observer, 0.0, ToRadians(-50.0), kStandardDepression, times);
+    EXPECT_EQ(times.riseTime, kNeverRises);
+    EXPECT_EQ(times.setTime, 6.0);
+    EXPECT_EQ(times.setAzimuth, 8.0);
+}
+
+TEST(MoonDepression, IsSemiDiameterPlusRefractionWithoutParallax) {
+    const double parallax = ToRadians(0.95);
+    EXPECT_NEAR(MoonDepression(parallax), 0.27249 * std::sin(parallax) + 0.0098902, 1e-12);
+    EXPECT_GT(MoonDepression(parallax), 0.0);
+}
+
+TEST(ComputeEphemeris, RestoresTheWholeDateTimeAndObserver) {
+    Sky sky = SkyAt({2023, 12, 31, 23, 59, 58}, -36.85, 174.76, 780, 1);
+    const CivilDateTime before = sky.civil;
+    const double julianBefore = sky.time.localJulianDate;
+    const double siderealBefore = sky.time.localSiderealTime;
+    sky.centre.rightAscension = 5.5;
+    sky.centre.declination = -20.0;
+    ComputeEphemeris(sky.time, sky.civil, sky.observer, sky.bodies, sky.centre);
+    EXPECT_EQ(sky.civil.year, before.year);
+    EXPECT_EQ(sky.civil.month, before.month);
+    EXPECT_EQ(sky.civil.day, before.day);
+    EXPECT_EQ(sky.civil.hour, before.hour);
+    EXPECT_EQ(sky.civil.minute, before.minute);
+    EXPECT_EQ(sky.civil.second, before.second);
+    EXPECT_NEAR(sky.time.localJulianDate, julianBefore, 1e-9);
+    EXPECT_NEAR(sky.time.localSiderealTime, siderealBefore, 1e-9);
+    EXPECT_EQ(sky.observer.zoneOffsetMinutes, 780);
+    EXPECT_EQ(sky.observer.daylightSaving, 1);
+    for (int body = 0; body < kBodyCount; ++body) {
+        const RiseSetTimes& t = sky.bodies[body].riseSet;
+        if (IsRiseSetFlag(t.riseTime)) continue;
+        EXPECT_GE(t.riseTime, 0.0);
+        EXPECT_LT(t.riseTime, 24.0);
+        EXPECT_GE(t.setTime, 0.0);
+        EXPECT_LT(t.setTime, 24.0);
+    }
+    EXPECT_FALSE(IsRiseSetFlag(sky.centre.riseSet.riseTime));
+}
+
+TEST(ComputeEphemeris, DayPastTheEndOfTheMonthRollsIntoTheNextMonth) {
+    // The lunar calendar sets day numbers beyond the month's end and watches the month change.
+    Sky sky = SkyAt({2023, 2, 28, 20, 0, 0}, 51.5, 0.0);
+    sky.civil.day = 31;
+    RiseSetMoon(sky.time, sky.civil, sky.observer, sky.bodies);
+    EXPECT_EQ(sky.civil.month, 3);
+    EXPECT_EQ(sky.civil.day, 3);
+    EXPECT_EQ(sky.civil.hour, 20);
+}
+
+TEST(RiseSetMoon, HighLatitudesGiveDefinedResultsEveryDay) {
+    // At 70 degrees the Moon stays up or down for days; no step may use a flag as a clock time.
+    for (int day = 1; day <= 28; ++day) {
+        Sky sky = SkyAt({2025, 1, static_cast<int16_t>(day), 12, 0, 0}, 70.0, 25.0, 120, 0);
+        RiseSetMoon(sky.time, sky.civil, sky.observer, sky.bodies);
+        const RiseSetTimes& t = sky.bodies[BodyId::Moon].riseSet;
+        EXPECT_FALSE(std::isnan(t.riseTime) || std::isnan(t.setTime)) << day;
+        EXPECT_TRUE(IsRiseSetFlag(t.riseTime) || (t.riseTime > 0.0 && t.riseTime < 24.0)) << day;
+        EXPECT_GE(t.setTime, 0.0) << day;
+        EXPECT_LT(t.setTime, 24.0) << day;
+        EXPECT_EQ(sky.civil.day, day);
+    }
+}
+
+TEST(PhaseName, EightNamesFromTheSignedFraction) {
+    struct Case { double fraction; const char* name; };
+    for (Case c : {Case{0.0, "New Moon"}, Case{-0.0, "New Moon"}, Case{0.04, "New Moon"}, Case{-0.04, "New Moon"},
+                   Case{0.05, "Waning Crescent"}, Case{0.449, "Waning Crescent"}, Case{0.5, "Last Quarter"},
+                   Case{0.6, "Waning Gibbous"}, Case{0.949, "Waning Gibbous"}, Case{0.95, "Full Moon"},
+                   Case{1.0, "Full Moon"}, Case{-1.0, "Full Moon"}, Case{-0.96, "Full Moon"},
+                   Case{-0.56, "Waxing Gibbous"}, Case{-0.55, "First Quarter"}, Case{-0.46, "First Quarter"},
+                   Case{-0.449, "Waxing Crescent"}, Case{-0.06, "Waxing Crescent"}}) {
+        EXPECT_EQ(PhaseName(c.fraction), c.name) << c.fraction;
+    }
+}
+
+}  // namespace
