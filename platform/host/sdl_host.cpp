@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace host {
@@ -33,6 +34,17 @@ Key KeyFor(SDL_Keycode code) {
     }
 }
 
+// Without a display SDL falls back to drivers that show nothing; a window nobody
+// can see or close would hang the program, so those count as no display unless
+// asked for by name (SDL_VIDEODRIVER).
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return !invisible || (requested && std::strcmp(requested, driver) == 0);
+}
+
 class SdlHost : public Host {
 public:
     SdlHost(int width, int height, int scale) : width_(width), height_(height), scale_(scale) {}
@@ -45,6 +57,10 @@ public:
 
     bool Open(const std::string& title, std::string* error) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error);
+        if (!HasDisplay()) {
+            if (error) *error = "no display to show the window on (run with --headless)";
+            return false;
+        }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
                                    height_ * scale_, 0);
