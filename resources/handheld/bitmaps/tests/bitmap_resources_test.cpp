@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gfx/bmp_codec.h"
 #include "resources/extlib/bitmaps/nx_bitmap_resources.h"
 #include "resources/handheld/bitmaps/bitmap_resources.h"
 #include "resources/handheld/bitmaps/tests/bmp_reader.h"
@@ -35,6 +36,26 @@ TEST(BitmapResources, EveryBitmapIsA24BitBmpOfItsSize) {
     EXPECT_EQ(view->width, expected.width);
     EXPECT_EQ(view->height, expected.height);
     EXPECT_EQ(view->bitsPerPixel, 24);
+  }
+}
+
+// The platform's decoder, which loads the bitmaps at run time, sees the same pixels.
+TEST(BitmapResources, PlatformDecoderReadsEveryBitmap) {
+  std::vector<std::span<const uint8_t>> all;
+  for (const ExpectedBitmap& expected : kHandheldBitmaps) all.push_back(BitmapResource(expected.id));
+  all.push_back(NxBitmapResource(kNxBitmapBodyPictures));
+  for (const auto bytes : all) {
+    const auto view = ReadBmp(bytes);
+    const auto decoded = gfx::DecodeBmp(bytes);
+    ASSERT_TRUE(view.has_value() && decoded.has_value());
+    ASSERT_EQ(decoded->surface.width, view->width);
+    ASSERT_EQ(decoded->surface.height, view->height);
+    EXPECT_EQ(decoded->bitsPerPixel, view->bitsPerPixel);
+    for (int y = 0; y < view->height; ++y)
+      for (int x = 0; x < view->width; ++x) {
+        const BmpPixel p = view->At(x, y);
+        ASSERT_EQ(gfx::SurfacePixel(decoded->surface, x, y), gfx::Rgb(p.r, p.g, p.b)) << x << "," << y;
+      }
   }
 }
 
