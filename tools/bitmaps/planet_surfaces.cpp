@@ -1,5 +1,6 @@
 #include "tools/bitmaps/planet_surfaces.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -76,20 +77,21 @@ Colour VenusSurface(const SurfacePoint& p) {
   return Mix(c, Rgb(236, 224, 190), 0.4 * chevron);
 }
 
-constexpr std::array<SurfaceSpot, 12> kMarsDarkAreas = {{
-    {6, 68, 8},     {14, 71, 7},   {22, 74, 5},  // Syrtis Major
-    {-3, 2, 6},     {-6, -14, 6},                // Sinus Meridiani
-    {46, -30, 11},                               // Mare Acidalium
-    {-22, -38, 11}, {-25, -20, 8},               // Mare Erythraeum
-    {-18, 100, 11}, {-12, 120, 8},               // Mare Tyrrhenum
-    {-10, 40, 7},   {-28, 22, 6},                // Sabaeus and Sinus Sabaeus
-}};
+// The dark belt south of the equator (Erythraeum, Meridiani, Sabaeus, Tyrrhenum, Cimmerium),
+// Syrtis Major reaching north from it, and Acidalium in the north.
+constexpr SurfaceSpot kMarsSouthernBelt[] = {
+    {-20, -60, 12}, {-24, -40, 13}, {-18, -20, 12}, {-6, -4, 8},   {-11, 12, 11}, {-14, 32, 11},
+    {-16, 52, 11},  {-21, 76, 11},  {-18, 98, 12},  {-25, 120, 11}, {-20, 140, 10}};
+constexpr SurfaceSpot kMarsSyrtisMajor[] = {{0, 67, 7}, {8, 69, 6}, {16, 71, 4.5}, {22, 73, 3}};
+constexpr SurfaceSpot kMarsAcidalium[] = {{45, -30, 9}, {54, -18, 6}};
 
 constexpr std::array<SurfaceSpot, 1> kMarsHellas = {{{-42, 70, 11}}};
 
 Colour MarsSurface(const SurfacePoint& p) {
   const double wobble = (GlobeNoise(p.body, 4, 4, 301) - 0.5) * 12;
-  double dark = SpotCoverage(p.body, kMarsDarkAreas, 10, wobble);
+  double dark = std::max({0.8 * SpotCoverage(p.body, kMarsSouthernBelt, 10, wobble),
+                          SpotCoverage(p.body, kMarsSyrtisMajor, 6, wobble * 0.5),
+                          0.85 * SpotCoverage(p.body, kMarsAcidalium, 8, wobble)});
   // Fainter markings elsewhere, fading towards the bright northern plains.
   dark = std::max(dark, 0.45 * SmoothStep(0.5, 0.7, GlobeNoise(p.body, 2, 5, 302)) * SmoothStep(40, 0, p.latitudeDeg));
   Colour c = Mix(Rgb(214, 118, 64), Rgb(226, 150, 96), GlobeNoise(p.body, 6, 3, 303));
@@ -217,7 +219,7 @@ Shader VenusShader(const DiscPlacement& disc) {
 }
 
 Shader MarsShader(const DiscPlacement& disc) {
-  return ShaderOf(disc, {20, 40}, PlanetLighting(), MarsSurface);
+  return ShaderOf(disc, {15, 45}, PlanetLighting(), MarsSurface);
 }
 
 Shader JupiterShader(double cx, double cy, double equatorialRadius, double bandSpread) {
