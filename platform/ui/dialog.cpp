@@ -291,6 +291,7 @@ void Dialog::PaintFrame(gfx::Handle dc) {
     DrawLabel(dc, Text(), Rect{caption.left + 4, caption.top, caption.right - 20, caption.bottom},
               SystemColour(SysColour::CaptionText), gfx::kTextVCentre | gfx::kTextSingleLine | gfx::kTextNoPrefix,
               DialogBoldFont());
+    if (System().GetFlavour() == Flavour::Handheld) return;
     // Close box.
     Rect close{caption.right - 17, caption.top + 2, caption.right - 2, caption.bottom - 2};
     FillBox(dc, close, SystemColour(SysColour::ButtonFace));

@@ -12,6 +12,7 @@
 #include "platform/ui/drop_down_list.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_system.h"
 
@@ -371,7 +372,7 @@ void ScriptRunner::Execute(WindowSystem& system, const ScriptLine& line) {
         }
       });
       // The characters go through the keyboard path, so the box's filters apply.
-      for (unsigned char c : line.args[1]) system.InjectChar(c);
+      for (int c : DecodeUtf8(line.args[1])) system.InjectChar(c);
     } else {
       auto* list = dynamic_cast<DropDownList*>(control);
       if (!list) {
@@ -421,7 +422,11 @@ void ScriptRunner::Execute(WindowSystem& system, const ScriptLine& line) {
   } else if (verb == "wait") {
     waitUntilMs_ = system.Clock().NowMs() + static_cast<uint64_t>(arg(0));
   } else if (verb == "screenshot") {
-    if (!gfx::WritePng(system.ComposeScreen(), PathFor(line.args[0]))) {
+    system.Present();
+    std::optional<gfx::Surface> shot;
+    if (screenshotSource_) shot = screenshotSource_();
+    if (!shot) shot = system.ComposeScreen();
+    if (!gfx::WritePng(*shot, PathFor(line.args[0]))) {
       Fail(line, "cannot write screenshot \"" + line.args[0] + "\"");
     }
   } else if (verb == "expect-text") {

@@ -66,6 +66,11 @@ class ScriptRunner : public HostPort {
   const std::string& Error() const { return error_; }
   // Relative screenshot and dump paths are taken from here.
   void SetBaseDirectory(std::string dir) { baseDir_ = std::move(dir); }
+  // Where screenshots come from (default: the composed screen); a real window's
+  // own pixels when it is shown.
+  void SetScreenshotSource(std::function<std::optional<gfx::Surface>()> source) {
+    screenshotSource_ = std::move(source);
+  }
   // Where "dump" without a file writes (default: standard output).
   void SetDumpStream(std::ostream* out) { dumpStream_ = out; }
 
@@ -82,6 +87,7 @@ class ScriptRunner : public HostPort {
   std::string error_;
   std::string baseDir_;
   std::ostream* dumpStream_ = nullptr;
+  std::function<std::optional<gfx::Surface>()> screenshotSource_;
 };
 
 // The visible windows and controls, front-most top-level window first, as JSON.

@@ -14,6 +14,7 @@
 namespace ui {
 
 class WindowSystem;
+struct MenuItem;
 
 // Style bits common to every window; controls add their own above bit 16.
 enum WindowStyle : uint32_t {
@@ -122,6 +123,8 @@ class Window {
   virtual bool OnCommand(int id, int code, WindowHandle source) { return false; }
   // Update handlers for menu items and buttons: true when a handler took the id.
   virtual bool OnUpdateCommand(CommandState& state) { return false; }
+  // A menu of this window is about to open: the items may be rewritten.
+  virtual void OnInitMenu(std::vector<MenuItem>& items) {}
 
   // Background of the client area, filled before OnPaint.
   virtual gfx::Colour BackgroundColour() const;

@@ -417,6 +417,7 @@ void WindowSystem::PaintTree(Window* window, bool force) {
 }
 
 void WindowSystem::PaintPending() {
+  for (auto& observer : paintObservers_) observer();
   std::vector<WindowHandle> tops;
   for (Window* w : topLevels_) tops.push_back(w->Handle());
   for (WindowHandle h : tops) {

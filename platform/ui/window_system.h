@@ -94,6 +94,9 @@ class WindowSystem {
   void SetFocus(Window* window);
   void SetCapture(Window* window);
 
+  // Run before every paint pass (shell chrome refreshes what it shows).
+  void AddPaintObserver(std::function<void()> observer) { paintObservers_.push_back(std::move(observer)); }
+
   // Painting. The screen shows every visible top-level window in z-order.
   void PaintPending();
   const gfx::Surface& ComposeScreen();
@@ -177,6 +180,7 @@ class WindowSystem {
   gfx::Colour dialogBackground_;
   gfx::Colour dialogText_;
   BitmapLoader bitmapLoader_;
+  std::vector<std::function<void()>> paintObservers_;
 };
 
 }  // namespace ui
