@@ -1,0 +1,69 @@
+// Cost of one full recomputation of the ten bodies and of one ephemeris, beside
+// libnova computing the apparent equatorial places of the same ten bodies.
+#include <benchmark/benchmark.h>
+#include <libnova/libnova.h>
+
+#include "engine/compute_all.h"
+#include "engine/rise_set.h"
+
+namespace {
+
+struct Sky {
+    TimeBase time;
+    CivilDateTime civil{2024, 3, 15, 21, 30, 0};
+    Observer observer;
+    BodyTable bodies;
+};
+
+Sky DefaultSky() {
+    Sky sky;
+    sky.observer.latitude = 54.3;
+    sky.observer.longitude = 5.5;
+    sky.observer.zoneOffsetMinutes = 60;
+    SetFromCivilFields(sky.time, sky.civil, sky.observer);
+    return sky;
+}
+
+void ComputeAllBench(benchmark::State& state) {
+    Sky sky = DefaultSky();
+    for (auto _ : state) {
+        ComputeAll(sky.time, sky.civil, sky.observer, sky.bodies);
+        benchmark::DoNotOptimize(sky.bodies);
+    }
+}
+BENCHMARK(ComputeAllBench);
+
+void ComputeEphemerisBench(benchmark::State& state) {
+    Sky sky = DefaultSky();
+    ComputeAll(sky.time, sky.civil, sky.observer, sky.bodies);
+    CentrePoint centre;
+    for (auto _ : state) {
+        ComputeEphemeris(sky.time, sky.civil, sky.observer, sky.bodies, centre);
+        benchmark::DoNotOptimize(sky.bodies);
+    }
+}
+BENCHMARK(ComputeEphemerisBench);
+
+void LibnovaTenBodiesBench(benchmark::State& state) {
+    Sky sky = DefaultSky();
+    const double jd = sky.time.localJulianDate - sky.observer.zoneOffsetMinutes / 1440.0;
+    ln_equ_posn places[10];
+    for (auto _ : state) {
+        ln_get_solar_equ_coords(jd, &places[0]);
+        ln_get_mercury_equ_coords(jd, &places[1]);
+        ln_get_venus_equ_coords(jd, &places[2]);
+        ln_get_mars_equ_coords(jd, &places[3]);
+        ln_get_jupiter_equ_coords(jd, &places[4]);
+        ln_get_saturn_equ_coords(jd, &places[5]);
+        ln_get_uranus_equ_coords(jd, &places[6]);
+        ln_get_neptune_equ_coords(jd, &places[7]);
+        ln_get_pluto_equ_coords(jd, &places[8]);
+        ln_get_lunar_equ_coords(jd, &places[9]);
+        benchmark::DoNotOptimize(places);
+    }
+}
+BENCHMARK(LibnovaTenBodiesBench);
+
+}  // namespace
+
+BENCHMARK_MAIN();
