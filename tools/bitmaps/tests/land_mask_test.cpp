@@ -44,7 +44,9 @@ TEST_F(LandMaskTest, RejectsRaggedOrEmptyMasks) {
 TEST(LandMask, SharedWorldMaskHasItsStatedSize) {
   const char* dir = std::getenv("NOCTARIS_SHARED_DATA_DIR");
   if (dir == nullptr) GTEST_SKIP() << "NOCTARIS_SHARED_DATA_DIR not set";
-  const LandMask mask = ReadLandMask(std::string(dir) + "/worldmap-164x116.txt");
+  const std::string path = std::string(dir) + "/worldmap-164x116.txt";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "the shared land mask is not at " << path;
+  const LandMask mask = ReadLandMask(path);
   EXPECT_EQ(mask.columns, 164);
   EXPECT_EQ(mask.rows, 116);
   EXPECT_TRUE(mask.IsLandAt(48.8, 2.3));    // Paris
