@@ -73,4 +73,11 @@ TEST(Program, WrongSizeDocumentEndsTheProgramWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out.nxs"));
 }
 
+TEST(Program, FailedDocumentSaveIsReported) {
+    TempFolder folder;
+    const ProgramRun run = RunProgram("--save-document '" + (folder / "missing" / "out.nxs").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Cannot save"), std::string::npos) << run.output;
+}
+
 }  // namespace
