@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/device_window.h"
 #include "platform/system/device_clock.h"
 #include "shell/command_line.h"
 #include "shell/settings.h"
 #include "shell/startup_settings.h"
+#include "skyview/sky_program.h"
 
 namespace {
 constexpr int kFailureExitCode = 1;
@@ -34,8 +34,6 @@ int main(int argc, char** argv) {
     }
 
     if (commandLine.saveDocumentPath) return 0;
-    host::DeviceWindowOptions window;
-    window.headless = commandLine.headless;
-    window.scale = commandLine.scale.value_or(host::kDefaultWindowScale);
-    return host::ShowDeviceScreen(window, host::SplashScreen());
+    if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);
+    return RunSkyWindow(commandLine, civil, gSettings);
 }

@@ -1,0 +1,26 @@
+#include "skyview/present.h"
+
+#include "platform/gfx/gfx.h"
+#include "shell/settings_view_centre.h"
+#include "skyview/layer_support.h"
+#include "skyview/red_screen.h"
+#include "skyview/render_frame.h"
+#include "skyview/sky_view.h"
+#include "skyview/view_operations.h"
+
+void Present(SkyView& view, Settings& settings, gfx::Handle windowDc) {
+    SkyViewState& state = view.state;
+    SkySurfaces& surfaces = view.surfaces;
+    state.magnificationLabel = MagnificationLabel(state.fieldScale);
+    if (state.needsRender) {
+        gfx::Select(surfaces.offscreenDc,
+                    IsOn(settings, DisplayFlag::smallFont) ? surfaces.smallFont : surfaces.largeFont);
+        RenderFrame(view, settings, surfaces.offscreenDc);
+        state.needsRender = false;
+    }
+    gfx::BlockCopy(windowDc, 0, 0, state.screenWidth, state.screenHeight, surfaces.offscreenDc, 0, 0, gfx::SRCCOPY);
+    if (IsRedModeOn(settings)) {
+        if (gfx::Surface* window = gfx::DcSurface(windowDc)) MapToRedShades(*window);
+    }
+    StoreViewCentre(settings, Value(state.centreAltitude), Value(state.centreAzimuth));
+}

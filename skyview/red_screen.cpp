@@ -1,0 +1,28 @@
+#include "skyview/red_screen.h"
+
+#include <algorithm>
+
+#include "shell/settings.h"
+#include "skyview/palette.h"
+
+gfx::Colour RedShadeOf(gfx::Colour colour) {
+    return gfx::Rgb(std::max({gfx::RedOf(colour), gfx::GreenOf(colour), gfx::BlueOf(colour)}), 0, 0);
+}
+
+void MapToRedShades(gfx::Surface& surface, const gfx::Rect& area) {
+    const gfx::Rect clipped = gfx::IntersectRects(area, gfx::SurfaceBounds(surface));
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
+        gfx::Colour* row = surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
+        for (int x = clipped.left; x < clipped.right; ++x) row[x] = RedShadeOf(row[x]);
+    }
+}
+
+void MapToRedShades(gfx::Surface& surface) { MapToRedShades(surface, gfx::SurfaceBounds(surface)); }
+
+bool IsRedModeOn(const Settings& settings) { return ColourModeIndex(settings) == kRedMode; }
+
+gfx::Surface ShownScreen(const gfx::Surface& deviceScreen, const Settings& settings) {
+    gfx::Surface shown = deviceScreen;
+    if (IsRedModeOn(settings)) MapToRedShades(shown);
+    return shown;
+}

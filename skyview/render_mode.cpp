@@ -1,0 +1,29 @@
+#include <iostream>
+
+#include "platform/gfx/gfx.h"
+#include "shell/command_line.h"
+#include "skyview/present.h"
+#include "skyview/red_screen.h"
+#include "skyview/sky_program.h"
+
+namespace {
+constexpr int kFailureExitCode = 1;
+// Trees stand in the same places on every render, so renders can be compared.
+constexpr uint64_t kRenderTreeSeed = 1;
+}  // namespace
+
+int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings) {
+    if (!commandLine.renderPath) return kFailureExitCode;
+    platform::Random random(kRenderTreeSeed);
+    SkyProgram program;
+    if (!StartSkyProgram(program, commandLine, civil, settings, random, std::cerr)) return kFailureExitCode;
+    Present(program.view, settings, program.screenDc);
+    const gfx::Surface* screen = gfx::DcSurface(program.screenDc);
+    const bool written = screen && gfx::WritePng(ShownScreen(*screen, settings), *commandLine.renderPath);
+    StopSkyProgram(program);
+    if (!written) {
+        std::cerr << "noctaris: cannot write " << *commandLine.renderPath << "\n";
+        return kFailureExitCode;
+    }
+    return 0;
+}

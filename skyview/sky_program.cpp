@@ -1,0 +1,47 @@
+#include "skyview/sky_program.h"
+
+#include <ostream>
+
+#include "engine/device_provisioning.h"
+#include "platform/gfx/gfx.h"
+#include "platform/host/device_window.h"
+#include "platform/system/device_paths.h"
+#include "shell/command_line.h"
+#include "shell/settings.h"
+#include "skyview/view_operations.h"
+#include "skyview/view_startup.h"
+
+bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const CivilDateTime& civil,
+                     Settings& settings, platform::Random& random, std::ostream& messages) {
+    const platform::Result<std::filesystem::path> folder = platform::ResolveMachineRootFolder(
+        platform::MachineKind::Device, commandLine.deviceRoot, platform::ProcessEnvironment());
+    if (!folder) {
+        messages << "noctaris: " << folder.status.message << "\n";
+        return false;
+    }
+    const platform::MachineRoot device{*folder, platform::MachineKind::Device};
+    if (const platform::Status provisioned = ProvisionDeviceRoot(device); !provisioned) {
+        messages << "noctaris: " << provisioned.message << "\n";
+        return false;
+    }
+
+    program.screenBitmap = gfx::CreateBitmap(host::kDeviceScreenWidth, host::kDeviceScreenHeight);
+    program.screenDc = gfx::CreateMemoryDc();
+    gfx::Select(program.screenDc, program.screenBitmap);
+    SkyView& view = program.view;
+    for (const std::string& message : ConstructSkyView(view, settings, program.screenDc, device, civil, random))
+        messages << message << "\n";
+    InitialUpdate(view, settings);
+    if (commandLine.centre)
+        SetCentre(view.state, commandLine.centre->altitudeDegrees, commandLine.centre->azimuthDegrees);
+    if (commandLine.fieldScale) SetFieldScale(view.state, *commandLine.fieldScale);
+    view.state.needsRender = true;
+    return true;
+}
+
+void StopSkyProgram(SkyProgram& program) {
+    DestroySkyView(program.view);
+    if (program.screenDc != gfx::kNoHandle) gfx::DeleteDc(program.screenDc);
+    if (program.screenBitmap != gfx::kNoHandle) gfx::DeleteObject(program.screenBitmap);
+    program.screenDc = program.screenBitmap = gfx::kNoHandle;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <iosfwd>
+
+#include "engine/civil_date_time.h"
+#include "platform/gfx/handle.h"
+#include "platform/system/random.h"
+#include "skyview/sky_view.h"
+
+struct CommandLine;
+struct Settings;
+
+// The sky view on the emulated device screen, as the program runs it.
+struct SkyProgram {
+    gfx::Handle screenBitmap = gfx::kNoHandle;  // the 240 x 320 device screen
+    gfx::Handle screenDc = gfx::kNoHandle;      // the view window's device context
+    SkyView view;
+};
+
+// Starts the view the way the program does (device root provisioned, view
+// construction, initial update), with the settings and civil clock already at
+// their start-up values, then applies the command line's centre and field
+// scale. Messages for the user go to `messages`; false when the device root
+// cannot be used.
+bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const CivilDateTime& civil,
+                     Settings& settings, platform::Random& random, std::ostream& messages);
+
+void StopSkyProgram(SkyProgram& program);
+
+// noctaris --render FILE.png: renders one frame and writes the device screen as
+// it is shown. Returns the exit code.
+int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings);
+
+// noctaris without a mode: the sky in the device window (headless: none), drawn
+// again every few seconds as the clock runs, until the window is closed.
+int RunSkyWindow(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings);

@@ -1,0 +1,39 @@
+#include "skyview/view_startup.h"
+
+#include "engine/time_base.h"
+#include "shell/settings.h"
+#include "shell/settings_view_centre.h"
+#include "skyview/catalogue_update.h"
+#include "skyview/sky_view.h"
+#include "skyview/surfaces.h"
+#include "skyview/view_operations.h"
+
+std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx::Handle windowDc,
+                                          const platform::MachineRoot& device, const CivilDateTime& clockReading,
+                                          platform::Random& random) {
+    std::vector<std::string> messages;
+    platform::SaveSystemColours(view.systemColours);
+    CreateSurfaces(view, settings, windowDc);
+    if (!LoadStarCatalogue(view.scene.catalogue, device)) {
+        if (view.scene.catalogue.outOfMemory) messages.emplace_back(kNotEnoughMemoryMessage);
+        messages.emplace_back(kStarDataMissingMessage);
+    }
+    view.scene.civil = clockReading;
+    SetFromCivilFields(view.scene.time, view.scene.civil, ObserverFromSettings(settings));
+    RecomputePositions(view.scene, settings);
+    view.trees = ChooseTrees(random);
+    return messages;
+}
+
+void InitialUpdate(SkyView& view, Settings& settings) {
+    SetFromCivilFields(view.scene.time, view.scene.civil, ObserverFromSettings(settings));
+    SetCentre(view.state, ViewCentreAltitude(settings), ViewCentreAzimuth(settings));
+    RecomputePositions(view.scene, settings);
+    view.state.needsRender = true;
+}
+
+void DestroySkyView(SkyView& view) {
+    ReleaseStarCatalogue(view.scene.catalogue);
+    ReleaseSurfaces(view);
+    platform::RestoreSystemColours(view.systemColours);
+}
