@@ -138,6 +138,11 @@ TEST(LocalSiderealTime, ZoneShiftsTheDateOfSiderealMidnight) {
     CivilDateTime previous = Civil(2010, 3, 14, 23, 30, 0);
     SetFromCivilFields(utc, previous, greenwich);
     EXPECT_NEAR(LocalSiderealTime(local, civil, zoned, 0.5), LocalSiderealTime(utc, previous, greenwich, 23.5), 1e-6);
+    // A universal time of exactly 24.0 is reduced to 0h of the same date, not shifted.
+    const Observer west = ObserverAt(0, -60, 0);
+    CivilDateTime late = Civil(2010, 3, 15, 23, 0, 0);
+    SetFromCivilFields(local, late, west);
+    EXPECT_NEAR(LocalSiderealTime(local, late, west, 23.0), LocalSiderealTime(local, late, greenwich, 0.0), 1e-12);
     // Longitude adds its hours; daylight saving counts as one more hour of zone.
     const Observer east = ObserverAt(45, 60, 1);
     CivilDateTime summer = Civil(2010, 3, 15, 1, 30, 0);
