@@ -124,23 +124,24 @@ void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, 
 void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
     InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
         BodyState& moon = bodies[BodyId::Moon];
-        ComputeMoon(time, civil, universal, bodies);
         RiseSetTimes estimate = moon.riseSet;
-        RiseSet(time, civil, universal, ToRadians(15.0 * moon.rightAscension), ToRadians(moon.declination),
-                MoonDepression(time.moonParallax), estimate);
+        auto computeAndEstimate = [&]() {
+            ComputeMoon(time, civil, universal, bodies);
+            RiseSetOfBody(time, civil, universal, moon, MoonDepression(time.moonParallax), estimate);
+        };
+        computeAndEstimate();
         moon.riseSet.riseAzimuth = estimate.riseAzimuth;
         moon.riseSet.setAzimuth = estimate.setAzimuth;
-        // The set refinement starts from the last set time a computation gave; when
-        // the noon computation is already flagged, from noon itself.
+        // The set refinement starts from the last set time a computation gave. When the
+        // noon computation is already flagged there is none: it starts from 12:00 UT,
+        // the frame's own time, and so keeps the flag.
         bool flagged = IsRiseSetFlag(estimate.riseTime);
         double rise = estimate.riseTime;
         double set = flagged ? kFrameNoonHours : estimate.setTime;
 
         auto refine = [&](double hours) {
             SetClock(time, civil, universal, hours);
-            ComputeMoon(time, civil, universal, bodies);
-            RiseSet(time, civil, universal, ToRadians(15.0 * moon.rightAscension), ToRadians(moon.declination),
-                    MoonDepression(time.moonParallax), estimate);
+            computeAndEstimate();
             if (IsRiseSetFlag(estimate.riseTime)) return false;
             rise = estimate.riseTime;
             set = estimate.setTime;
