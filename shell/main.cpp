@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ephemeris_report.h"
 #include "platform/system/device_clock.h"
 #include "shell/command_line.h"
 #include "shell/settings.h"
@@ -33,6 +34,15 @@ int main(int argc, char** argv) {
         return kFailureExitCode;
     }
 
+    if (commandLine.ephemeris) {
+        Observer observer;
+        observer.latitude = gSettings.latitude;
+        observer.longitude = gSettings.longitude;
+        observer.zoneOffsetMinutes = gSettings.zoneOffsetMinutes;
+        observer.daylightSaving = gSettings.daylightSaving;
+        WriteEphemerisReport(std::cout, civil, observer);
+        return 0;
+    }
     if (commandLine.saveDocumentPath) return 0;
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);
     return RunSkyWindow(commandLine, civil, gSettings);
