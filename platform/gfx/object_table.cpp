@@ -24,7 +24,9 @@ struct Slot {
 };
 
 struct Table {
-    std::vector<Slot> slots;
+    // A deque keeps every record in place as the table grows, so a record found
+    // by handle stays valid while further objects (stock ones on first use) are added.
+    std::deque<Slot> slots;
     // Freed slots are reused oldest first, so a stale handle meets the same slot
     // again only after many other objects have come and gone.
     std::deque<uint32_t> freeSlots;
@@ -89,8 +91,7 @@ bool RemoveObject(Handle h) {
     if (!s || s->stock) return false;
     s->data = std::monostate{};
     s->generation = (s->generation + 1) & kGenerationMask;
-    Table& t = TheTable();
-    t.freeSlots.push_back(static_cast<uint32_t>(s - t.slots.data()));
+    TheTable().freeSlots.push_back(static_cast<uint32_t>(h) & kSlotMask);
     return true;
 }
 
