@@ -12,11 +12,12 @@
 
 namespace {
 
-// A JSON number with ten significant digits; null for a non-finite value.
+// A JSON number with fifteen significant digits (a Julian date keeps its
+// fraction of a second); null for a non-finite value.
 std::string Number(double value) {
     if (!std::isfinite(value)) return "null";
     char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
+    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 

@@ -125,6 +125,6 @@ void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& 
         body.magnitude = static_cast<float>(table.magnitudeAtOneAU +
                                             5.0 * std::log10(pass.radius * pass.distance / std::sqrt(illuminated)));
         body.distance = static_cast<float>(firstPass.distance);
-        body.helioLongitude = static_cast<float>(firstPass.longitude);
+        body.helioLongitude = static_cast<float>(NormalizeModulo(firstPass.longitude, kFullCircle));
     }
 }

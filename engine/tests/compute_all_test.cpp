@@ -101,6 +101,8 @@ TEST(ComputeAll, SweepOfDatesAndLatitudesStaysFiniteAndInRange) {
                 EXPECT_LE(b.altitude, kHalfCircle / 2) << year << " " << latitude << " " << body;
                 EXPECT_GE(b.azimuth, 0.0) << year << " " << latitude << " " << body;
                 EXPECT_LE(b.azimuth, kFullCircle) << year << " " << latitude << " " << body;
+                EXPECT_GE(b.helioLongitude, 0.0) << year << " " << body;
+                EXPECT_LE(b.helioLongitude, kFullCircle + 1e-6) << year << " " << body;
                 EXPECT_TRUE(std::isfinite(b.magnitude) && std::isfinite(b.illuminatedFraction) &&
                             std::isfinite(b.apparentDiameter) && std::isfinite(b.distance))
                     << year << " " << body;

@@ -29,7 +29,7 @@ TEST(EphemerisReport, BodiesThenRiseSetThenPhase) {
     observer.latitude = 54.3;
     observer.longitude = 5.5;
     std::ostringstream out;
-    WriteEphemerisReport(out, {2000, 1, 1, 12, 0, 0}, observer);
+    WriteEphemerisReport(out, {2000, 1, 1, 12, 0, 30}, observer);
     std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 22u);
     const char* names[] = {"Sun", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "Moon"};
@@ -52,8 +52,9 @@ TEST(EphemerisReport, BodiesThenRiseSetThenPhase) {
     EXPECT_NEAR(Field(lines[10], "set"), 15.400972, 0.005);
     // Last: a waning crescent three days before the 6 January new Moon.
     EXPECT_EQ(lines[21].rfind("{\"moonPhase\":\"Waning Crescent\",\"localSiderealTime\":", 0), 0u) << lines[21];
-    EXPECT_NEAR(Field(lines[21], "localJulianDate"), 2451545.0, 1e-9);
-    EXPECT_NEAR(Field(lines[21], "localSiderealTime"), 18.697374558 + 5.5 / 15.0, 1e-5);
+    // The Julian date keeps its seconds.
+    EXPECT_NEAR(Field(lines[21], "localJulianDate"), 2451545.0 + 30.0 / 86400.0, 1e-8);
+    EXPECT_NEAR(Field(lines[21], "localSiderealTime"), 18.697374558 + 5.5 / 15.0 + 30.0 * 1.002737908 / 3600.0, 1e-5);
 }
 
 }  // namespace
