@@ -40,8 +40,10 @@ double ParallacticAngle(const SkyView& view, const Settings& settings) {
         ToRadians(kHoursToDegrees * NormalizeHours(view.scene.time.localSiderealTime - moon.rightAscension));
     const double declination = ToRadians(moon.declination);
     const double latitude = ToRadians(settings.latitude);
-    return std::atan(std::sin(hourAngle) / (std::tan(latitude) * std::cos(declination) -
-                                             std::sin(declination) * std::cos(hourAngle)));
+    const double angle = std::atan(std::sin(hourAngle) / (std::tan(latitude) * std::cos(declination) -
+                                                          std::sin(declination) * std::cos(hourAngle)));
+    // On the meridian at the zenith the angle is undefined (0 / 0); draw it upright.
+    return std::isnan(angle) ? 0.0 : angle;
 }
 
 // Covers the unlit part of the disc with chords; k is the signed lit fraction.

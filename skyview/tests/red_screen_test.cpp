@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "skyview/red_screen.h"
+#include "sky_test_support.h"
+
+namespace {
+
+bool IsRedShade(gfx::Colour p) { return gfx::GreenOf(p) == 0 && gfx::BlueOf(p) == 0; }
+
+TEST(RedScreen, ShadeIsTheBrightestChannel) {
+    EXPECT_EQ(RedShadeOf(gfx::kWhite), gfx::Rgb(255, 0, 0));
+    EXPECT_EQ(RedShadeOf(gfx::Rgb(128, 128, 128)), gfx::Rgb(128, 0, 0));
+    EXPECT_EQ(RedShadeOf(gfx::Rgb(0, 200, 40)), gfx::Rgb(200, 0, 0));
+    EXPECT_EQ(RedShadeOf(gfx::Rgb(192, 0, 0)), gfx::Rgb(192, 0, 0));  // the red palette passes unchanged
+}
+
+// With every layer that used to leak colour switched on (complemented texts, grey
+// Milky Way dots, coloured bitmaps and stars), red mode shows shades of red only,
+// while the off-screen frame the layers sample from keeps its own colours.
+TEST(RedScreen, RedModePresentsOnlyShadesOfRed) {
+    for (const bool inverted : {false, true}) {
+        SkyFixture sky(Clock(2026, 1, 15, 21), 51.5, [&](Settings& s) {
+            s.colourMode = kRedMode;
+            s.displayFlags[DisplayFlag::invertColours] = inverted;
+            for (DisplayFlag flag : {DisplayFlag::showOutlines, DisplayFlag::showMilkyWay, DisplayFlag::showEcliptic,
+                                     DisplayFlag::showTrees, DisplayFlag::colourStars, DisplayFlag::showLabels})
+                s.displayFlags[flag] = 1;
+            s.starCountSetting = 6;
+        });
+        sky.Centre(10, 100);  // Orion, Taurus and the planets near the eastern horizon
+        const gfx::Surface& shown = sky.Render();
+        EXPECT_EQ(CountPixels(shown, {0, 0, 240, 320}, IsRedShade), 240 * 320) << inverted;
+        EXPECT_GT(CountPixels(sky.Offscreen(), {0, 0, 240, 320}, [](gfx::Colour p) { return !IsRedShade(p); }), 100)
+            << inverted;
+    }
+}
+
+TEST(RedScreen, OtherModesShownAsDrawn) {
+    SkyFixture sky(Clock(2026, 1, 15, 21), 51.5);
+    const gfx::Surface& shown = sky.Render();
+    EXPECT_EQ(CountDifferences(ShownScreen(shown, sky.settings), shown), 0);
+    sky.settings.colourMode = kRedMode;
+    EXPECT_GT(CountDifferences(ShownScreen(shown, sky.settings), shown), 1000);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "shell/command_line.h"
+#include "shell/settings_view_centre.h"
+#include "skyview/centre_on_body.h"
+#include "skyview/sky_program.h"
+#include "sky_test_support.h"
+
+namespace {
+
+TEST(CentreOnBody, OnlyTheTenBodiesAreTargets) {
+    SkyFixture sky(Clock(2026, 1, 15, 21));
+    const double altitude = Value(sky.view.state.centreAltitude);
+    for (const int index : {10, 11, -1, 1 << 30}) {
+        EXPECT_FALSE(CentreOnBody(sky.view.state, sky.view.scene.bodies, index)) << index;
+        EXPECT_EQ(Value(sky.view.state.centreAltitude), altitude) << index;
+    }
+    ASSERT_TRUE(CentreOnBody(sky.view.state, sky.view.scene.bodies, static_cast<int>(BodyId::Moon)));
+    EXPECT_NEAR(Value(sky.view.state.centreAltitude), ToDegrees(sky.view.scene.bodies[BodyId::Moon].altitude), 1e-9);
+}
+
+TEST(Present, CopiesTheCentreIntoTheSettings) {
+    SkyFixture sky(Clock(2026, 1, 15, 21));
+    sky.Centre(-0.5, 123.75);
+    sky.Render();
+    EXPECT_EQ(sky.settings.viewAzimuthDegrees, 123);
+    EXPECT_EQ(sky.settings.viewAzimuthMinutes, 45);
+    EXPECT_NEAR(ViewCentreAltitude(sky.settings), -0.5, 1e-9);
+    EXPECT_FALSE(sky.view.state.needsRender);
+}
+
+TEST(RenderMode, WritesTheDeviceScreenAsPng) {
+    platform::testing::TempFolder folder;
+    const std::string png = (folder.path() / "sky.png").string();
+    CommandLine commandLine;
+    commandLine.headless = true;
+    commandLine.renderPath = png;
+    commandLine.deviceRoot = (folder.path() / "device").string();
+    commandLine.centre = CentreRequest{35, 180};
+    commandLine.fieldScale = 0.3;
+    Settings settings;
+    ApplyDefaultSettings(settings);
+    ASSERT_EQ(RunRenderMode(commandLine, Clock(2026, 1, 15, 21), settings), 0);
+    const std::optional<gfx::Surface> written = gfx::ReadPng(png);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->width, 240);
+    EXPECT_EQ(written->height, 320);
+    EXPECT_EQ(settings.viewAltitudeDegrees, 35);
+    EXPECT_EQ(settings.viewAzimuthDegrees, 180);
+    // The provisioned catalogue was found: stars are drawn (white on the blue night sky).
+    EXPECT_GT(CountPixels(*written, {0, 60, 240, 260}, [](gfx::Colour p) { return p == gfx::kWhite; }), 20);
+}
+
+}  // namespace
