@@ -35,15 +35,11 @@ int main(int argc, char** argv) {
     }
 
     if (commandLine.ephemeris) {
-        Observer observer;
-        observer.latitude = gSettings.latitude;
-        observer.longitude = gSettings.longitude;
-        observer.zoneOffsetMinutes = gSettings.zoneOffsetMinutes;
-        observer.daylightSaving = gSettings.daylightSaving;
-        WriteEphemerisReport(std::cout, civil, observer);
+        WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings));
         return 0;
     }
-    if (commandLine.saveDocumentPath) return 0;
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);
+    // Saving a document alone is a complete run; it needs no window.
+    if (commandLine.saveDocumentPath) return 0;
     return RunSkyWindow(commandLine, civil, gSettings);
 }

@@ -73,6 +73,25 @@ TEST(Program, WrongSizeDocumentEndsTheProgramWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out.nxs"));
 }
 
+// The first line of the report: the Sun.
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(Program, EphemerisReportsForTheClockAndTheSettingsPlace) {
+    const std::string clock = "--ephemeris --clock '2026-12-24 22:00:00' ";
+    const ProgramRun north = RunProgram(clock + "--set latitude=51.5");
+    ASSERT_EQ(north.exitCode, 0) << north.output;
+    EXPECT_EQ(FirstLine(north.output).rfind("{\"body\":\"Sun\"", 0), 0u) << north.output;
+    EXPECT_EQ(RunProgram(clock + "--set latitude=51.5").output, north.output) << "a fixed clock reproduces the run";
+
+    const ProgramRun south = RunProgram(clock + "--set latitude=-33.9");
+    ASSERT_EQ(south.exitCode, 0) << south.output;
+    EXPECT_NE(FirstLine(south.output), FirstLine(north.output)) << "--set reaches the report";
+
+    const ProgramRun bad = RunProgram(clock + "--set latitude=-91");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.output.find("{"), std::string::npos) << "nothing is reported after a bad argument";
+}
+
 TEST(Program, FailedDocumentSaveIsReported) {
     TempFolder folder;
     const ProgramRun run = RunProgram("--save-document '" + (folder / "missing" / "out.nxs").string() + "'");
