@@ -20,6 +20,7 @@ constexpr int kTooltipPadPx = 3;
 class TooltipWindow : public Window {
  public:
   std::string ClassName() const override { return "Tooltip"; }
+  bool IsTransientPopup() const override { return true; }
   gfx::Colour BackgroundColour() const override { return SystemColour(SysColour::InfoBackground); }
 
  protected:

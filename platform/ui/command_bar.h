@@ -59,6 +59,10 @@ class CommandBar : public Window {
   // The tooltip showing now ("" when none).
   std::string ShownTooltip() const;
 
+  // Where a menu's title and a button lie, in the bar's coordinates.
+  Rect MenuTitleRect(int index) const;
+  Rect ButtonRect(int index) const;
+
   std::string ClassName() const override { return "CommandBar"; }
   std::string VisibleText() const override;
   gfx::Colour BackgroundColour() const override;
@@ -72,8 +76,6 @@ class CommandBar : public Window {
   void OnDestroy() override;
 
  private:
-  Rect MenuTitleRect(int index) const;
-  Rect ButtonRect(int index) const;
   int ButtonAt(Point p) const;
   int MenuTitleAt(Point p) const;
   void HideTooltip();

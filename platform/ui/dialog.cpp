@@ -7,6 +7,7 @@
 #include "platform/ui/drop_down_list.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/int_text.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/paint_util.h"
 #include "platform/ui/shell_metrics.h"
 #include "platform/ui/spin.h"
@@ -36,7 +37,7 @@ Rect Dialog::ClientRect() const {
     return Rect{0, 0, r.right - 2 * kFrameBorderPx, r.bottom - 2 * kFrameBorderPx - kCaptionHeightPx};
   }
   // The handheld keeps an empty menu bar below a full-screen dialog.
-  return Rect{0, 0, r.right, r.bottom - kMenuBarHeightPx};
+  return Rect{0, 0, r.right, r.bottom - (keepsMenuBar_ ? kMenuBarHeightPx : 0)};
 }
 
 Point Dialog::ClientOrigin() const {
@@ -114,6 +115,7 @@ Window* Dialog::MakeControl(const ControlTemplate& c, const Rect& pixels) {
     case ControlKind::Edit: w = std::make_unique<Edit>(); break;
     case ControlKind::Spin: w = std::make_unique<Spin>(); break;
     case ControlKind::DropDownList: w = std::make_unique<DropDownList>(); break;
+    case ControlKind::ListBox: w = std::make_unique<ListBox>(); break;
   }
   // An up-down control binds to the control made just before it.
   Window* previous = controls_.empty() ? nullptr : controls_.back().get();
@@ -300,6 +302,7 @@ void Dialog::PaintFrame(gfx::Handle dc) {
               gfx::kTextCentre | gfx::kTextVCentre | gfx::kTextSingleLine, DialogBoldFont());
     return;
   }
+  if (!keepsMenuBar_) return;
   Rect strip{0, r.bottom - kMenuBarHeightPx, r.right, r.bottom};
   FillBox(dc, strip, SystemColour(SysColour::Menu));
   HorizontalLine(dc, 0, r.right, strip.top, SystemColour(SysColour::ButtonShadow));

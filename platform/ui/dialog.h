@@ -73,7 +73,7 @@ class Dialog : public Window, public ColourProvider {
 
   bool OnCommand(int id, int code, WindowHandle source) override;
   // The dialog's keyboard handling: Enter, Escape, Tab. True when it took the key.
-  bool HandleDialogKey(const Message& m);
+  virtual bool HandleDialogKey(const Message& m);
 
   // Moves the focus to the next (or previous) control that takes it.
   void NextControl(bool backwards);
@@ -100,6 +100,7 @@ class Dialog : public Window, public ColourProvider {
   Window* owner_ = nullptr;
  protected:
   bool alwaysCaptioned_ = false;  // message boxes have a title bar on the handheld too
+  bool keepsMenuBar_ = true;      // a full-screen dialog leaves an empty menu bar below it
 
  private:
   std::vector<std::unique_ptr<Window>> controls_;

@@ -37,6 +37,7 @@ enum class ControlKind {
   Edit,          // kEditNumber, kEditAllowMinus, kEditReadOnly, kEditMultiLine, kEditVScroll
   Spin,          // up-down arrows for the control before it in the template
   DropDownList,
+  ListBox,
 };
 
 // Control style bits (above the common window bits).

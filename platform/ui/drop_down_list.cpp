@@ -54,6 +54,7 @@ class ListPopup : public Window {
   }
 
   std::string ClassName() const override { return "DropDownListItems"; }
+  bool IsTransientPopup() const override { return true; }
   std::string VisibleText() const override {
     std::string all;
     for (int i = 0; i < owner_.Count(); ++i) all += (i ? "\n" : "") + owner_.ItemText(i);

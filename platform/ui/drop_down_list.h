@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/choosable.h"
 #include "platform/ui/control.h"
 
 namespace ui {
 
 class ListPopup;
 
-class DropDownList : public Control {
+class DropDownList : public Control, public Choosable {
  public:
   DropDownList();
   ~DropDownList() override;
@@ -31,6 +32,12 @@ class DropDownList : public Control {
   bool IsListOpen() const;
   void ChooseEntry(int index);
   void CloseList();
+
+  int ChoiceCount() const override { return Count(); }
+  void ChooseAsUser(int index) override {
+    OpenList();
+    ChooseEntry(index);
+  }
 
   std::string ClassName() const override { return "DropDownList"; }
   std::string VisibleText() const override;

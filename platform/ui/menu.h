@@ -52,6 +52,7 @@ class MenuPopup : public Window {
   void Choose(int index);
 
   std::string ClassName() const override { return "Menu"; }
+  bool IsTransientPopup() const override { return true; }
   std::string VisibleText() const override;
   gfx::Colour BackgroundColour() const override;
 

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/png_io.h"
 #include "platform/ui/button.h"
+#include "platform/ui/choosable.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/drop_down_list.h"
 #include "platform/ui/edit.h"
@@ -374,22 +375,19 @@ void ScriptRunner::Execute(WindowSystem& system, const ScriptLine& line) {
       // The characters go through the keyboard path, so the box's filters apply.
       for (int c : DecodeUtf8(line.args[1])) system.InjectChar(c);
     } else {
-      auto* list = dynamic_cast<DropDownList*>(control);
+      auto* list = dynamic_cast<Choosable*>(control);
       if (!list) {
-        Fail(line, "control " + line.args[0] + " is not a drop-down list");
+        Fail(line, "control " + line.args[0] + " is not a list or a tab strip");
         return;
       }
       int index = arg(1);
-      if (index < 0 || index >= list->Count()) {
-        Fail(line, "list " + line.args[0] + " has no entry " + line.args[1] + " (it has " +
-                       std::to_string(list->Count()) + ")");
+      if (index < 0 || index >= list->ChoiceCount()) {
+        Fail(line, "control " + line.args[0] + " has no entry " + line.args[1] + " (it has " +
+                       std::to_string(list->ChoiceCount()) + ")");
         return;
       }
       system.PostTask([&system, h, index] {
-        if (auto* l = dynamic_cast<DropDownList*>(system.Find(h))) {
-          l->OpenList();
-          l->ChooseEntry(index);
-        }
+        if (auto* l = dynamic_cast<Choosable*>(system.Find(h))) l->ChooseAsUser(index);
       });
     }
   } else if (verb == "ok" || verb == "cancel") {

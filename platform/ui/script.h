@@ -14,7 +14,8 @@
 //   command ID                           a menu command to the active window
 //   click ID                             tap the control ID of the active window
 //   type ID TEXT                         focus the edit box ID, select all, type TEXT
-//   select ID INDEX                      choose entry INDEX of the drop-down list ID
+//   select ID INDEX                      choose entry INDEX of the drop-down list ID, or tab
+//                                        INDEX of a property sheet (tab strip id kTabStripId)
 //   ok | cancel                          accept or cancel the active dialog
 //   answer yes|no|ok|cancel              press that button of the open message box
 //   wait MS                              let MS milliseconds pass (timers fire)

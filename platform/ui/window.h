@@ -95,6 +95,8 @@ class Window {
   void SetFocus();
   bool HasFocus() const;
   virtual bool AcceptsFocus() const { return false; }
+  // Menus, opened lists and tooltips: never the active window.
+  virtual bool IsTransientPopup() const { return false; }
   // False for windows that draw over what lies below (group boxes).
   virtual bool PaintsBackground() const { return true; }
   // Windows the stylus passes through to what lies below (group boxes, labels).

@@ -104,7 +104,9 @@ Window* WindowSystem::FindTopLevel(std::string_view title) const {
 Window* WindowSystem::ActiveWindow() const {
   for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it) {
     Window* w = *it;
-    if (w->IsVisible() && !(w->Style() & kStyleTopmost) && !IsModalBlocked(w)) return w;
+    if (w->IsVisible() && !(w->Style() & kStyleTopmost) && !w->IsTransientPopup() && !IsModalBlocked(w)) {
+      return w;
+    }
   }
   return nullptr;
 }
@@ -271,7 +273,13 @@ void WindowSystem::DeliverInput(const RawInput& in) {
   Window* active = ActiveWindow();
   for (auto it = keyFilters_.rbegin(); it != keyFilters_.rend(); ++it) {
     Window* owner = Find(it->owner);
-    if (owner && active && owner->TopLevel() == active && it->filter(m)) return;
+    // A filter of the active window, or of a pop-up it owns (an opened list).
+    bool ofActive = false;
+    for (Window* top = owner ? owner->TopLevel() : nullptr; top && !ofActive;
+         top = top->Owner() ? top->Owner()->TopLevel() : nullptr) {
+      ofActive = top == active;
+    }
+    if (ofActive && it->filter(m)) return;
   }
   Window* target = Find(focus_);
   if (!target || IsModalBlocked(target)) target = active;

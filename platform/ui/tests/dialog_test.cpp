@@ -180,3 +180,19 @@ TEST(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancels) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(DialogDropDown, KeysMoveInTheOpenedListAndEnterChooses) {
+  testing::ScriptedSystem s;
+  CountDialog dlg;
+  s.Drive("click 1061\nkey down\nkey down\nkey enter\nexpect-text Hour(s)\nok\n");
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  EXPECT_EQ(dlg.unit, 2);
+  EXPECT_EQ(dlg.selectionChanges, 1);
+}
+
+}  // namespace
+}  // namespace ui

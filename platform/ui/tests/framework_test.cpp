@@ -1,0 +1,199 @@
+// The single-document framework driven by scripts: menus with check marks, command
+// routing, the file dialog over \My Documents, the recent-file list, file errors.
+#include "platform/ui/document.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/file_system.h"
+#include "platform/ui/command_bar.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace ui {
+namespace {
+
+constexpr int kCmdStartStop = 32781;
+constexpr int kCmdOrrery = 32791;
+constexpr int kCmdSpoil = 40000;  // the test view's way to change the document
+
+// A document of one line of text; anything not starting with "NXS:" is refused.
+class TextDocument : public Document {
+ public:
+  std::string text = "empty";
+  bool ReadFrom(const std::string& bytes) override {
+    if (bytes.rfind("NXS:", 0) != 0) return false;
+    text = bytes.substr(4);
+    return true;
+  }
+  std::string WriteTo() const override { return "NXS:" + text; }
+};
+
+class ClockView : public View {
+ public:
+  bool running = false;
+  int initialUpdates = 0;
+  bool OnCommand(int id, int, WindowHandle) override {
+    if (id == kCmdSpoil) {
+      static_cast<TextDocument*>(GetDocument())->text = "changed";
+      return true;
+    }
+    if (id != kCmdStartStop) return false;
+    running = !running;
+    return true;
+  }
+  bool OnUpdateCommand(CommandState& state) override {
+    if (state.id != kCmdStartStop) return false;
+    state.Check(running);
+    return true;
+  }
+  void OnInitialUpdate() override { ++initialUpdates; }
+};
+
+class OrreryFrame : public Frame {
+ public:
+  bool orrery = false;
+
+ protected:
+  bool OnFrameCommand(int id) override {
+    if (id != kCmdOrrery) return false;
+    orrery = !orrery;
+    return true;
+  }
+  bool OnFrameUpdateCommand(CommandState& state) override {
+    if (state.id != kCmdOrrery) return false;
+    state.Check(orrery);
+    return true;
+  }
+};
+
+class TestApp : public Application {
+ public:
+  TestApp() : Application("Noctaris") {}
+  bool InitInstance() override {
+    LoadStdProfileSettings(4);
+    DocumentTemplate t;
+    t.resourceString = "Noctaris\nMyHouse\nNX1\n*.nxs\n.nxs\nNX.Document\nNX Document";
+    t.menus = {
+        Menu{"File", {MenuCommand("Open...", kCmdFileOpen), MenuCommand("Save", kCmdFileSave),
+                      MenuCommand("Save As...", kCmdFileSaveAs), MenuSeparator(),
+                      MenuCommand("Recent File", kCmdRecentFile1), MenuSeparator(), MenuCommand("Exit", kCmdAppExit)}},
+        Menu{"Tools", {MenuSubmenu("Time Controls", {MenuCommand("Start/Stop Clock", kCmdStartStop)}),
+                       MenuCommand("Orrery Mode", kCmdOrrery)}},
+    };
+    t.makeDocument = [] { return std::make_unique<TextDocument>(); };
+    t.makeFrame = [] { return std::make_unique<OrreryFrame>(); };
+    t.makeView = [] { return std::make_unique<ClockView>(); };
+    AddDocTemplate(std::move(t));
+    return ProcessShellCommand(*WindowSystem::Current(), startFile);
+  }
+  std::optional<std::string> startFile;
+};
+
+class FrameworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("ui_framework_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root_ / "My Documents");
+    machine_.hostFolder = root_;
+    registry_ = platform::Registry::Open(root_ / "registry.txt");
+    app_.SetRegistry(&registry_);
+    app_.SetMachine(machine_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  // Screen point of a menu title on the frame's command bar.
+  std::string MenuTitlePoint(int index) {
+    CommandBar* bar = app_.MainFrame()->GetCommandBar();
+    Rect r = bar->MenuTitleRect(index);
+    Point p = bar->ClientToScreen(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+  }
+
+  std::filesystem::path root_;
+  platform::MachineRoot machine_;
+  platform::Registry registry_;
+  testing::ScriptedSystem s_;
+  TestApp app_;
+};
+
+TEST_F(FrameworkTest, MenuCheckMarksFollowTheUpdateHandlersOfViewAndFrame) {
+  ASSERT_TRUE(app_.InitInstance());
+  Shell shell(s_.System());
+  std::string tools = MenuTitlePoint(1);
+  // The Tools menu lies above the bar: "Time Controls" is its first entry (18 px rows).
+  s_.Drive("tap " + tools + "\nexpect-text Orrery Mode\ntap 5 100\n"
+           "command 32781\ncommand 32791\n"
+           "tap " + tools + "\nexpect-text Orrery Mode [checked]\n"
+           "dump\n");
+  std::ostringstream dump;
+  s_.Runner().SetDumpStream(&dump);
+  s_.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  auto* view = static_cast<ClockView*>(app_.MainFrame()->GetView());
+  EXPECT_TRUE(view->running);
+  MenuPopup* menu = app_.MainFrame()->GetCommandBar()->OpenPopup();
+  ASSERT_NE(menu, nullptr);
+  menu->Choose(0);  // the submenu
+  ASSERT_NE(menu->OpenSubmenu(), nullptr);
+  EXPECT_EQ(menu->OpenSubmenu()->VisibleText(), "Start/Stop Clock [checked]");
+  EXPECT_NE(dump.str().find("\"class\": \"Menu\""), std::string::npos);
+}
+
+TEST_F(FrameworkTest, SaveAsOpenAndTheRecentFileList) {
+  ASSERT_TRUE(app_.InitInstance());
+  auto* doc = static_cast<TextDocument*>(app_.CurrentDocument());
+  EXPECT_EQ(doc->Title(), "MyHouse");
+  doc->text = "Vega";
+  std::string file = MenuTitlePoint(0);
+  s_.Drive("command 57604\ntype 1152 summer\nok\n"
+           "tap " + file + "\nexpect-text 1 summer\ntap 5 5\n"
+           "command 40000\ncommand 57601\nselect 1120 0\nok\n");
+  // Between the save and the open the document changes; opening brings "Vega" back.
+  s_.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  auto bytes = platform::ReadWholeFile(machine_, "\\My Documents\\summer.nxs", 100);
+  ASSERT_TRUE(bytes.ok());
+  EXPECT_EQ(*bytes, "NXS:Vega");
+  EXPECT_EQ(doc->text, "Vega");
+  EXPECT_EQ(doc->PathName(), "\\My Documents\\summer.nxs");
+  // The list survives in the registry for the next run.
+  platform::Registry reread = platform::Registry::Open(root_ / "registry.txt");
+  RecentFiles recent("Noctaris", 4);
+  recent.Load(reread);
+  EXPECT_EQ(recent.Paths(), std::vector<std::string>{"\\My Documents\\summer.nxs"});
+}
+
+TEST_F(FrameworkTest, AnUnreadableDocumentShowsTheMessageAndKeepsTheOpenOne) {
+  ASSERT_TRUE(platform::WriteWholeFile(machine_, "\\My Documents\\broken.nxs", "garbage").ok());
+  app_.startFile = "\\My Documents\\broken.nxs";
+  s_.Drive("expect-text Cannot open \"broken.nxs\"\nanswer ok\n");
+  EXPECT_FALSE(app_.InitInstance());  // the command-line document could not be opened
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  EXPECT_EQ(static_cast<TextDocument*>(app_.CurrentDocument())->text, "empty");
+}
+
+TEST(RecentFileList, KeepsFourNewestFirstWithoutDuplicates) {
+  RecentFiles recent("Noctaris", 4);
+  for (const char* p : {"\\a.nxs", "\\b.nxs", "\\c.nxs", "\\d.nxs", "\\e.nxs", "\\C.NXS"}) recent.Add(p);
+  EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"\\C.NXS", "\\e.nxs", "\\d.nxs", "\\b.nxs"}));
+  EXPECT_EQ(RecentFileMenuText(0, "\\My Documents\\MyHouse.nxs"), "1 MyHouse");
+}
+
+TEST(DocumentStringsTest, SevenFieldsInOrder) {
+  DocumentStrings s = ParseDocumentStrings("Noctaris\nMyHouse\nNX1\n*.nxs\n.nxs\nNX.Document\nNX Document");
+  EXPECT_EQ(s.windowTitle, "Noctaris");
+  EXPECT_EQ(s.documentName, "MyHouse");
+  EXPECT_EQ(s.filter, "*.nxs");
+  EXPECT_EQ(s.extension, ".nxs");
+  EXPECT_EQ(s.registryFileTypeName, "NX Document");
+  EXPECT_EQ(ParseDocumentStrings("Only").extension, "");
+}
+
+}  // namespace
+}  // namespace ui
