@@ -8,6 +8,7 @@
 #include "platform/system/device_paths.h"
 #include "shell/command_line.h"
 #include "shell/settings.h"
+#include "skyview/colour_capability.h"
 #include "skyview/view_operations.h"
 #include "skyview/view_startup.h"
 
@@ -36,6 +37,8 @@ bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const 
         SetCentre(view.state, commandLine.centre->altitudeDegrees, commandLine.centre->azimuthDegrees);
     if (commandLine.fieldScale) SetFieldScale(view.state, *commandLine.fieldScale);
     view.state.needsRender = true;
+    // The first paint's duty (the About box and the welcome sequence are the shell's).
+    CheckColourCapability(view, settings, program.screenDc);
     return true;
 }
 

@@ -19,7 +19,7 @@ struct SkyProgram {
 // Starts the view the way the program does (device root provisioned, view
 // construction, initial update), with the settings and civil clock already at
 // their start-up values, then applies the command line's centre and field
-// scale. Messages for the user go to `messages`; false when the device root
+// scale and makes the first paint's colour-capability check. Messages for the user go to `messages`; false when the device root
 // cannot be used.
 bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const CivilDateTime& civil,
                      Settings& settings, platform::Random& random, std::ostream& messages);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "skyview/colour_capability.h"
 #include "skyview/palette.h"
 #include "sky_test_support.h"
 
@@ -61,6 +62,26 @@ TEST(Surfaces, NoStretchingDeviceTurnsTheRealisticMoonOff) {
     EXPECT_EQ(sky.view.state.screenWidth, 241);
     EXPECT_EQ(sky.view.state.screenHeight, 320);
     EXPECT_TRUE(sky.messages.empty());
+}
+
+TEST(ColourCapability, FewColoursForceTheStandardMode) {
+    const struct {
+        int bitsPerPixel;
+        bool capable;
+        int16_t mode;
+    } cases[] = {{4, false, kStandardMode}, {5, true, kRedMode}, {16, true, kRedMode}};
+    for (const auto& c : cases) {
+        SkyFixture sky(Clock(2026, 1, 15, 21), 51.5, [](Settings& s) { s.colourMode = kRedMode; });
+        sky.settings.displayFlags[DisplayFlag::colourCapable] = 0;
+        sky.view.state.needsRender = false;
+        gfx::SetDisplayBitsPerPixel(c.bitsPerPixel);
+        EXPECT_EQ(CheckColourCapability(sky.view, sky.settings, sky.windowDc), c.capable);
+        gfx::SetDisplayBitsPerPixel(16);
+        EXPECT_EQ(sky.settings.colourMode, c.mode) << c.bitsPerPixel;
+        EXPECT_EQ(sky.settings.displayFlags[DisplayFlag::colourCapable], c.capable) << c.bitsPerPixel;
+        EXPECT_EQ(sky.view.state.needsRender, !c.capable) << c.bitsPerPixel;
+        EXPECT_EQ(sky.view.palette.colours.star, c.capable ? gfx::Rgb(255, 0, 0) : gfx::kWhite);
+    }
 }
 
 }  // namespace
