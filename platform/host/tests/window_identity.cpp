@@ -18,6 +18,16 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 320;
 
+// Keeps SDL's video (and so the X connection) up between the tests: a virtual X
+// server resets when its last client leaves, and a window opened during that reset
+// finds no display.
+class KeepVideoUp : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+const auto* const kKeepVideoUp = ::testing::AddGlobalTestEnvironment(new KeepVideoUp);
+
 // Random pixels (every channel value shows up) with shapes and text drawn over them.
 gfx::Surface TestScreen() {
     using namespace gfx;
