@@ -37,10 +37,11 @@ Size PropertySheet::ClientSizePx() const {
 }
 
 bool PropertySheet::OnInitDialog() {
-  int pageHeight = ClientSizePx().cy - kTabHeightPx;
+  // The tabs run along the bottom edge of the sheet, below the pages.
+  int bottom = ClientRect().bottom;
   tabs_ = std::make_unique<TabStrip>(*this);
-  tabs_->Create(System(), this, Rect{0, pageHeight, ClientRect().right, pageHeight + kTabHeightPx}, "",
-                kTabStripId, kStyleVisible);
+  tabs_->Create(System(), this, Rect{0, bottom - kTabHeightPx, ClientRect().right, bottom}, "", kTabStripId,
+                kStyleVisible);
   active_ = -1;
   if (!pages_.empty()) SetActivePage(0);
   return false;
