@@ -7,6 +7,7 @@ namespace gfx {
 // cross the extension library's interface as plain ints. 0 is never a valid handle.
 // A handle carries its object kind and a reuse counter, so a handle of the wrong
 // kind, or one whose object was deleted, is refused instead of reaching another object.
+// The tables belong to the drawing thread: objects are not to be used from two threads.
 using Handle = int32_t;
 inline constexpr Handle kNoHandle = 0;
 

@@ -15,12 +15,13 @@ protected:
     static constexpr gfx::Colour kBlue = gfx::Rgb(0, 0, 255);
 
     void SetUp() override { Reset(24, 16); }
-    void TearDown() override {
+    void TearDown() override { Release(); }
+    void Release() {
         gfx::DeleteDc(dc);
         gfx::DeleteObject(bitmap);
     }
     void Reset(int width, int height) {
-        if (dc) TearDown();
+        Release();
         bitmap = gfx::CreateBitmap(width, height, gfx::kWhite);
         dc = gfx::CreateMemoryDc();
         gfx::Select(dc, bitmap);
