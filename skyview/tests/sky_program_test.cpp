@@ -51,4 +51,27 @@ TEST(RenderMode, WritesTheDeviceScreenAsPng) {
     EXPECT_GT(CountPixels(*written, {0, 60, 240, 260}, [](gfx::Colour p) { return p == gfx::kWhite; }), 20);
 }
 
+// A device started before whose catalogue was removed: the message, and a sky without stars.
+TEST(ViewStartup, MissingCatalogueIsReportedAndTheSkyStillDrawn) {
+    platform::testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "Windows");
+    const platform::MachineRoot device{folder.path(), platform::MachineKind::Device};
+    Settings settings;
+    ApplyDefaultSettings(settings);
+    const gfx::Handle bitmap = gfx::CreateBitmap(240, 320);
+    const gfx::Handle dc = gfx::CreateMemoryDc();
+    gfx::Select(dc, bitmap);
+    SkyView view;
+    platform::Random random(1);
+    const std::vector<std::string> messages = ConstructSkyView(view, settings, dc, device, Clock(2026, 1, 15, 21), random);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], kStarDataMissingMessage);
+    InitialUpdate(view, settings);
+    Present(view, settings, dc);
+    EXPECT_FALSE(view.state.needsRender);
+    DestroySkyView(view);
+    gfx::DeleteDc(dc);
+    gfx::DeleteObject(bitmap);
+}
+
 }  // namespace
