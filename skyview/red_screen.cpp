@@ -5,8 +5,13 @@
 #include "shell/settings.h"
 #include "skyview/palette.h"
 
+namespace {
+constexpr int kGreenBlueShare = 4;  // green plus blue count a quarter
+}
+
 gfx::Colour RedShadeOf(gfx::Colour colour) {
-    return gfx::Rgb(std::max({gfx::RedOf(colour), gfx::GreenOf(colour), gfx::BlueOf(colour)}), 0, 0);
+    const int greenBlue = (gfx::GreenOf(colour) + gfx::BlueOf(colour)) / kGreenBlueShare;
+    return gfx::Rgb(std::max(gfx::RedOf(colour), greenBlue), 0, 0);
 }
 
 void MapToRedShades(gfx::Surface& surface, const gfx::Rect& area) {

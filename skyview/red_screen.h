@@ -7,8 +7,11 @@ struct Settings;
 
 // Red mode protects night vision only if nothing else reaches the eye. Whatever
 // the layers, dialogs or the shell drew, the screen is shown with every pixel
-// replaced by its brightness (the strongest of its channels) in red alone, so
-// the palette's own reds pass unchanged and white text becomes bright red.
+// replaced by a brightness in red alone: its red, or a quarter of its green and
+// blue together when that is more. So the palette's own reds pass unchanged,
+// white and grey keep their brightness, blue stars and pictures stay visible,
+// and cyan (texts in the complement of the inverted red sky) shows at half
+// brightness, readable against that sky instead of vanishing into it.
 gfx::Colour RedShadeOf(gfx::Colour colour);
 
 // Maps the pixels of the area (clipped to the surface) to their red shades.

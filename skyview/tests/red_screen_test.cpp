@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "skyview/layer_support.h"
 #include "skyview/red_screen.h"
 #include "sky_test_support.h"
 
@@ -7,11 +10,22 @@ namespace {
 
 bool IsRedShade(gfx::Colour p) { return gfx::GreenOf(p) == 0 && gfx::BlueOf(p) == 0; }
 
-TEST(RedScreen, ShadeIsTheBrightestChannel) {
-    EXPECT_EQ(RedShadeOf(gfx::kWhite), gfx::Rgb(255, 0, 0));
-    EXPECT_EQ(RedShadeOf(gfx::Rgb(128, 128, 128)), gfx::Rgb(128, 0, 0));
-    EXPECT_EQ(RedShadeOf(gfx::Rgb(0, 200, 40)), gfx::Rgb(200, 0, 0));
-    EXPECT_EQ(RedShadeOf(gfx::Rgb(192, 0, 0)), gfx::Rgb(192, 0, 0));  // the red palette passes unchanged
+TEST(RedScreen, ShadesKeepRedAndBrightness) {
+    const struct {
+        gfx::Colour drawn;
+        int red;
+    } cases[] = {
+        {gfx::kWhite, 255},
+        {gfx::Rgb(128, 128, 128), 128},  // Milky Way dots
+        {gfx::Rgb(192, 0, 0), 192},      // the red palette passes unchanged
+        {gfx::Rgb(255, 0, 0), 255},
+        {gfx::Rgb(13, 150, 255), 101},   // a blue star stays visible
+        {gfx::kBlack, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RedShadeOf(c.drawn), gfx::Rgb(c.red, 0, 0)) << std::hex << c.drawn;
+    // Texts in the complement of the pixel beneath stay readable on both red skies.
+    for (const gfx::Colour sky : {gfx::kBlack, gfx::Rgb(255, 0, 0)})
+        EXPECT_GE(std::abs(gfx::RedOf(RedShadeOf(Complement(sky))) - gfx::RedOf(RedShadeOf(sky))), 120) << sky;
 }
 
 // With every layer that used to leak colour switched on (complemented texts, grey
