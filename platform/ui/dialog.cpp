@@ -17,8 +17,16 @@
 
 namespace ui {
 
+namespace {
+// The system menu's own command.
+constexpr int kSysCmdClose = 0xF060;
+constexpr int kIconSizePx = 16;
+}  // namespace
+
 Dialog::Dialog(DialogTemplate dialogTemplate, Window* owner)
-    : template_(std::move(dialogTemplate)), owner_(owner) {}
+    : template_(std::move(dialogTemplate)), owner_(owner) {
+  systemMenu_.push_back(MenuCommand("&Close", kSysCmdClose));
+}
 
 Dialog::~Dialog() { Destroy(); }
 
@@ -166,6 +174,10 @@ void Dialog::OnCancel() { EndDialog(kIdCancel); }
 
 bool Dialog::OnCommand(int id, int code, WindowHandle) {
   if (code != notify::kClicked) return false;
+  if (id == kSysCmdClose) {
+    OnClose();
+    return true;
+  }
   if (id == kIdOk) {
     OnOK();
     return true;
@@ -281,6 +293,37 @@ void Dialog::SetColours(gfx::Colour background, gfx::Colour text) {
   Invalidate();
 }
 
+void Dialog::SetIcon(gfx::Handle bitmap) {
+  icon_ = bitmap;
+  Invalidate();
+}
+
+MenuPopup* Dialog::OpenSystemMenuPopup() const {
+  return systemMenuPopup_ && systemMenuPopup_->IsCreated() ? systemMenuPopup_.get() : nullptr;
+}
+
+void Dialog::OpenSystemMenu() {
+  if (!IsCaptioned() || OpenSystemMenuPopup()) return;
+  systemMenuPopup_ = std::make_unique<MenuPopup>(systemMenu_, Handle(), nullptr);
+  Point below{WindowRect().left + kFrameBorderPx, WindowRect().top + kFrameBorderPx + kCaptionHeightPx};
+  systemMenuPopup_->Open(System(), below, false, this);
+}
+
+void Dialog::OnStylusDown(Point p) {
+  if (!IsCaptioned()) return;
+  // Title bar taps arrive left of or above the client area.
+  Point w{p.x + ClientOrigin().x, p.y + ClientOrigin().y};
+  int right = gfx::RectWidth(WindowRect()) - kFrameBorderPx;
+  bool inCaption = w.y >= kFrameBorderPx && w.y < kFrameBorderPx + kCaptionHeightPx;
+  if (!inCaption) return;
+  bool desktop = System().GetFlavour() == Flavour::Desktop;
+  if (desktop && w.x >= right - 17) {
+    OnClose();
+  } else if (desktop && w.x < kFrameBorderPx + kIconSizePx + 4) {
+    OpenSystemMenu();
+  }
+}
+
 void Dialog::PaintFrame(gfx::Handle dc) {
   Rect r{0, 0, gfx::RectWidth(WindowRect()), gfx::RectHeight(WindowRect())};
   if (child_) return;
@@ -290,7 +333,17 @@ void Dialog::PaintFrame(gfx::Handle dc) {
     BevelBox(dc, InflateRect(r, -1, -1), true);
     Rect caption{kFrameBorderPx, kFrameBorderPx, r.right - kFrameBorderPx, kFrameBorderPx + kCaptionHeightPx};
     FillBox(dc, caption, SystemColour(SysColour::ActiveCaption));
-    DrawLabel(dc, Text(), Rect{caption.left + 4, caption.top, caption.right - 20, caption.bottom},
+    int textLeft = caption.left + 4;
+    if (icon_ != gfx::kNoHandle && System().GetFlavour() == Flavour::Desktop) {
+      gfx::Handle source = gfx::CreateMemoryDc();
+      gfx::Select(source, icon_);
+      Size size = gfx::BitmapSize(icon_);
+      gfx::StretchCopy(dc, caption.left + 1, caption.top + 1, kIconSizePx, kIconSizePx, source, 0, 0, size.cx,
+                       size.cy, gfx::RasterOp::SrcCopy);
+      gfx::DeleteDc(source);
+      textLeft += kIconSizePx + 2;
+    }
+    DrawLabel(dc, Text(), Rect{textLeft, caption.top, caption.right - 20, caption.bottom},
               SystemColour(SysColour::CaptionText), gfx::kTextVCentre | gfx::kTextSingleLine | gfx::kTextNoPrefix,
               DialogBoldFont());
     if (System().GetFlavour() == Flavour::Handheld) return;

@@ -9,6 +9,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/menu.h"
 
 namespace ui {
 
@@ -63,6 +64,15 @@ class Dialog : public Window, public ColourProvider {
   gfx::Colour ControlBackground() const override;
   gfx::Colour ControlText() const override;
   gfx::Colour BackgroundColour() const override { return ControlBackground(); }
+  // Desktop title bar: the icon at its left (a bitmap, drawn 16 x 16) and the system
+  // menu it opens; its items' commands arrive through OnCommand like any other.
+  void SetIcon(gfx::Handle bitmap);
+  gfx::Handle Icon() const { return icon_; }
+  std::vector<MenuItem>& SystemMenu() { return systemMenu_; }
+  // Opens the system menu (a tap on the icon does the same).
+  void OpenSystemMenu();
+  MenuPopup* OpenSystemMenuPopup() const;
+
   // Overrides the application-wide dialog colours for this dialog.
   void SetColours(gfx::Colour background, gfx::Colour text);
 
@@ -85,6 +95,7 @@ class Dialog : public Window, public ColourProvider {
   virtual void OnOK();
   virtual void OnCancel();
   void OnClose() override { OnCancel(); }
+  void OnStylusDown(Point p) override;
   void PaintFrame(gfx::Handle dc) override;
   // Captioned dialogs are sized around their client area; message boxes size themselves.
   virtual Size ClientSizePx() const;
@@ -108,6 +119,9 @@ class Dialog : public Window, public ColourProvider {
   bool ended_ = false;
   int result_ = kIdCancel;
   bool child_ = false;
+  gfx::Handle icon_ = gfx::kNoHandle;
+  std::vector<MenuItem> systemMenu_;
+  std::unique_ptr<MenuPopup> systemMenuPopup_;
   std::optional<gfx::Colour> background_;
   std::optional<gfx::Colour> text_;
 };

@@ -1,8 +1,42 @@
 #include "platform/ui/system_colours.h"
 
+#include <optional>
+
 namespace ui {
 
+namespace {
+const platform::SystemColours*& Source() {
+  static const platform::SystemColours* source = nullptr;
+  return source;
+}
+
+// Which of the machine's changeable entries paints which element.
+std::optional<platform::SystemColourElement> ChangeableEntry(SysColour element) {
+  using E = platform::SystemColourElement;
+  switch (element) {
+    case SysColour::ActiveCaption: return E::TaskbarBackground;
+    case SysColour::CaptionText: return E::TaskbarText;
+    case SysColour::Menu:
+    case SysColour::ButtonFace:
+    case SysColour::ScrollBar: return E::MenuBarBackground;
+    case SysColour::MenuText:
+    case SysColour::ButtonText: return E::MenuText;
+    case SysColour::Highlight: return E::Highlight;
+    case SysColour::HighlightText: return E::HighlightText;
+    case SysColour::Window: return E::WindowBackground;
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
+void SetSystemColourSource(const platform::SystemColours* colours) { Source() = colours; }
+
 gfx::Colour SystemColour(SysColour element) {
+  if (const platform::SystemColours* source = Source()) {
+    if (auto entry = ChangeableEntry(element)) {
+      if (auto c = platform::GetSystemColour(*source, static_cast<uint32_t>(*entry))) return *c;
+    }
+  }
   switch (element) {
     case SysColour::ScrollBar: return gfx::Rgb(198, 195, 198);
     case SysColour::Desktop: return gfx::Rgb(0, 128, 128);

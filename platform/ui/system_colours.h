@@ -3,6 +3,7 @@
 // numbers are the platform's colour indices, so a program that tints them (red mode)
 // tints the shell and the controls too.
 #include "platform/gfx/colour.h"
+#include "platform/system/system_colours.h"
 
 namespace ui {
 
@@ -29,5 +30,11 @@ enum class SysColour {
 };
 
 gfx::Colour SystemColour(SysColour element);
+
+// The machine's changeable system colours (taskbar, menu bar, selection, window
+// background): when set, those elements are read from it at every paint, so a
+// program that tints them (red mode) tints the shell and the controls. nullptr: the
+// built-in colours. Repaint the windows after a change (WindowSystem::RepaintAll).
+void SetSystemColourSource(const platform::SystemColours* colours);
 
 }  // namespace ui

@@ -461,6 +461,11 @@ const gfx::Surface& WindowSystem::ComposeScreen() {
   return screen;
 }
 
+void WindowSystem::RepaintAll() {
+  for (Window* w : topLevels_) w->Invalidate();
+  screenDirty_ = true;
+}
+
 void WindowSystem::Present() {
   const gfx::Surface& screen = ComposeScreen();
   if (host_) host_->Present(screen);

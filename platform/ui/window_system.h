@@ -100,6 +100,8 @@ class WindowSystem {
   // Painting. The screen shows every visible top-level window in z-order.
   void PaintPending();
   const gfx::Surface& ComposeScreen();
+  // Repaints every window (after the system colours changed).
+  void RepaintAll();
   // Composes and shows the screen on the host.
   void Present();
   // A DC onto the window's client area in its top-level backing surface.
