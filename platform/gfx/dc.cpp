@@ -37,11 +37,13 @@ DcData NewDcData() {
 Handle CreateMemoryDc() { return AddObject(NewDcData()); }
 
 Handle CreateSurfaceDc(Handle bitmap) {
-    auto* bmp = Find<std::shared_ptr<BitmapData>>(bitmap);
-    if (!bmp) return kNoHandle;
+    // Take a share of the bitmap before anything else is added to the table.
+    auto* found = Find<std::shared_ptr<BitmapData>>(bitmap);
+    if (!found) return kNoHandle;
+    std::shared_ptr<BitmapData> target = *found;
     DcData d = NewDcData();
     d.bitmap = bitmap;
-    d.target = *bmp;
+    d.target = std::move(target);
     d.targetFixed = true;
     return AddObject(std::move(d));
 }
