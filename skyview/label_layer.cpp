@@ -27,7 +27,6 @@ void DrawLabels(SkyView& view, const Settings& settings, gfx::Handle dc) {
         if (!IsInFront(point.depth) || !IsOnScreen(state, point)) continue;
         const gfx::Point pixel = ScreenPixel(state, point);
         gfx::Select(dc, view.palette.linePen);
-        gfx::MoveTo(dc, pixel.x, pixel.y);
         if (i > kLastLabelWithoutLeader) DrawNameLeader(dc, pixel);
         gfx::SetTextColour(dc, Complement(gfx::GetPixel(dc, pixel.x, pixel.y)));
         gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);

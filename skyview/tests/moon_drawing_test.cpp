@@ -85,13 +85,16 @@ TEST(MoonDrawing, RadiusLimits) {
     });
     const struct {
         double fieldScale;
+        bool small;
         int radius;
-    } cases[] = {{2.0, kMinimumDiscRadius}, {0.001, kOversizeDiscRadius}};
+    } cases[] = {{2.0, false, kMinimumDiscRadius},
+                 {0.001, false, kOversizeDiscRadius},
+                 {0.001, true, kSmallMoonRadius}};  // the lunar phases window's Moon keeps its size
     for (const auto& c : cases) {
         sky.view.state.fieldScale = c.fieldScale;
         const gfx::Handle dc = sky.view.surfaces.offscreenDc;
         gfx::FillRect(dc, {0, 0, 241, 320}, gfx::StockObject(gfx::Stock::BlackBrush));
-        DrawMoon(sky.view, sky.settings, dc, 120, 160, {});
+        DrawMoon(sky.view, sky.settings, dc, 120, 160, {.small = c.small});
         // The painted disc has radius r - 1: the row through the centre is 2r - 2 wide.
         const int row = CountPixels(sky.Offscreen(), {0, 160, 241, 161}, [](gfx::Colour p) { return p != gfx::kBlack; });
         EXPECT_NEAR(row, std::min(2 * c.radius - 2, 241), 2) << c.fieldScale;
