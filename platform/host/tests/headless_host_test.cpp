@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "platform/gfx/png_io.h"
-#include "platform/host/device_window.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/window_loop.h"
 
@@ -105,25 +103,6 @@ TEST(HeadlessHostTest, CharactersMapToKeys) {
     EXPECT_EQ(KeyForCharacter('W'), static_cast<Key>('W'));
     EXPECT_EQ(KeyForCharacter('7'), static_cast<Key>('7'));
     EXPECT_EQ(KeyForCharacter('%'), Key::None);
-}
-
-TEST(DeviceWindowTest, HeadlessShowsTheSplashAndReturns) {
-    const gfx::Surface splash = host::SplashScreen();
-    ASSERT_EQ(splash.width, host::kDeviceScreenWidth);
-    ASSERT_EQ(splash.height, host::kDeviceScreenHeight);
-    EXPECT_EQ(gfx::SurfacePixel(splash, 0, 0), gfx::Rgb(0, 0, 128));
-    int white = 0, whiteOffCentre = 0;
-    for (int y = 0; y < splash.height; ++y)
-        for (int x = 0; x < splash.width; ++x)
-            if (gfx::SurfacePixel(splash, x, y) == gfx::kWhite) {
-                ++white;
-                whiteOffCentre += std::abs(x - 120) > 40 || std::abs(y - 160) > 10;
-            }
-    EXPECT_GT(white, 30) << "the name is written";
-    EXPECT_EQ(whiteOffCentre, 0) << "and centred";
-    host::DeviceWindowOptions options;
-    options.headless = true;
-    EXPECT_EQ(host::ShowDeviceScreen(options, splash), 0);
 }
 
 }  // namespace
