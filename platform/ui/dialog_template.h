@@ -41,17 +41,15 @@ enum class ControlKind {
 };
 
 // Control style bits (above the common window bits).
-enum ControlStyle : uint32_t {
-  kStaticCentre = 1u << 16,
-  kButtonDefault = 1u << 16,
-  kButtonTextLeft = 1u << 17,
-  kEditNumber = 1u << 16,      // digits only
-  kEditAllowMinus = 1u << 17,  // with kEditNumber: a leading minus sign may be typed
-  kEditReadOnly = 1u << 18,
-  kEditMultiLine = 1u << 19,
-  kEditVScroll = 1u << 20,
-  kSpinThousands = 1u << 16,   // the buddy shows thousands separators
-};
+inline constexpr uint32_t kStaticCentre = 1u << 16;
+inline constexpr uint32_t kButtonDefault = 1u << 16;
+inline constexpr uint32_t kButtonTextLeft = 1u << 17;
+inline constexpr uint32_t kEditNumber = 1u << 16;      // digits only
+inline constexpr uint32_t kEditAllowMinus = 1u << 17;  // with kEditNumber: a leading minus sign may be typed
+inline constexpr uint32_t kEditReadOnly = 1u << 18;
+inline constexpr uint32_t kEditMultiLine = 1u << 19;
+inline constexpr uint32_t kEditVScroll = 1u << 20;
+inline constexpr uint32_t kSpinThousands = 1u << 16;   // the buddy shows thousands separators
 
 inline constexpr uint32_t kDefaultControlStyle = kStyleVisible | kStyleTabStop;
 

@@ -17,15 +17,13 @@ class WindowSystem;
 struct MenuItem;
 
 // Style bits common to every window; controls add their own above bit 16.
-enum WindowStyle : uint32_t {
-  kStyleVisible = 1u << 0,
-  kStyleDisabled = 1u << 1,
-  kStyleTabStop = 1u << 2,
-  kStyleGroup = 1u << 3,      // first control of a group (radio buttons, tab order)
-  kStyleBorder = 1u << 4,     // thin frame drawn by the window itself
-  kStyleCaption = 1u << 5,    // desktop title bar with a close box and system menu
-  kStyleTopmost = 1u << 6,    // shell chrome: stays above ordinary top-level windows
-};
+inline constexpr uint32_t kStyleVisible = 1u << 0;
+inline constexpr uint32_t kStyleDisabled = 1u << 1;
+inline constexpr uint32_t kStyleTabStop = 1u << 2;
+inline constexpr uint32_t kStyleGroup = 1u << 3;     // first control of a group (radio buttons, tab order)
+inline constexpr uint32_t kStyleBorder = 1u << 4;    // thin frame drawn by the window itself
+inline constexpr uint32_t kStyleCaption = 1u << 5;   // desktop title bar with a close box and system menu
+inline constexpr uint32_t kStyleTopmost = 1u << 6;   // shell chrome: stays above ordinary top-level windows
 
 // The state a command's update handler sets (menu check marks, greyed items).
 struct CommandState {

@@ -15,9 +15,6 @@ WindowSystem*& CurrentSystem() {
   return current;
 }
 
-// Default dialog colours: the system's window colours.
-constexpr gfx::Colour kDefaultDialogBackground = gfx::Rgb(255, 255, 255);
-constexpr gfx::Colour kDefaultDialogText = gfx::Rgb(0, 0, 0);
 
 Rect RectAt(Point topLeft, Size size) {
   return Rect{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy};
@@ -28,9 +25,7 @@ Rect RectAt(Point topLeft, Size size) {
 WindowSystem::WindowSystem(TimeSource& clock, Flavour flavour, Size screen)
     : clock_(clock),
       flavour_(flavour),
-      screenSize_(screen),
-      dialogBackground_(kDefaultDialogBackground),
-      dialogText_(kDefaultDialogText) {
+      screenSize_(screen) {
   previousCurrent_ = CurrentSystem();
   CurrentSystem() = this;
   // The drawing layer makes its stock objects on the first DC; making them now keeps
@@ -329,8 +324,17 @@ gfx::Handle WindowSystem::LoadBitmapResource(int bitmapId) const {
 }
 
 void WindowSystem::SetDialogColours(gfx::Colour background, gfx::Colour text) {
-  dialogBackground_ = background;
-  dialogText_ = text;
+  dialogColours_ = DialogColours{background, text};
+}
+
+gfx::Colour WindowSystem::DialogBackground() const {
+  // Unless the program chose its own: white pages on the handheld, grey on the desktop.
+  if (dialogColours_) return dialogColours_->background;
+  return SystemColour(flavour_ == Flavour::Handheld ? SysColour::Window : SysColour::ButtonFace);
+}
+
+gfx::Colour WindowSystem::DialogText() const {
+  return dialogColours_ ? dialogColours_->text : SystemColour(SysColour::WindowText);
 }
 
 void WindowSystem::WindowInvalidated(Window*) { screenDirty_ = true; }

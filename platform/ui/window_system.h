@@ -109,8 +109,8 @@ class WindowSystem {
 
   // Colours of dialogs set by the application (background, text).
   void SetDialogColours(gfx::Colour background, gfx::Colour text);
-  gfx::Colour DialogBackground() const { return dialogBackground_; }
-  gfx::Colour DialogText() const { return dialogText_; }
+  gfx::Colour DialogBackground() const;
+  gfx::Colour DialogText() const;
 
   // A keyboard filter run before a key reaches the focus window (dialog navigation,
   // accelerators): returns true when it consumed the key.
@@ -179,8 +179,11 @@ class WindowSystem {
   int quitCode_ = 0;
   bool screenDirty_ = true;
   gfx::Handle screenBitmap_ = gfx::kNoHandle;
-  gfx::Colour dialogBackground_;
-  gfx::Colour dialogText_;
+  struct DialogColours {
+    gfx::Colour background;
+    gfx::Colour text;
+  };
+  std::optional<DialogColours> dialogColours_;
   BitmapLoader bitmapLoader_;
   std::vector<std::function<void()>> paintObservers_;
 };

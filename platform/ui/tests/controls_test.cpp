@@ -1,0 +1,122 @@
+// Edit boxes and the command bar, driven as a user would.
+#include <gtest/gtest.h>
+
+#include "platform/gfx/gfx.h"
+#include "platform/ui/command_bar.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace ui {
+namespace {
+
+constexpr int kField = 1047;
+
+class FieldDialog : public Dialog {
+ public:
+  explicit FieldDialog(uint32_t style) : Dialog(Template(style)) {}
+  std::string text = "start";
+
+ protected:
+  void DoDataExchange(DataExchange& dx) override { dx.Text(kField, text); }
+
+ private:
+  static DialogTemplate Template(uint32_t style) {
+    ControlTemplate c;
+    c.kind = ControlKind::Edit;
+    c.id = kField;
+    c.rect = {10, 10, 60, 12};
+    c.style = kDefaultControlStyle | style;
+    return DialogTemplate{140, "Goto RA/Declination", 155, 178, {c}};
+  }
+};
+
+TEST(EditTyping, FiltersFollowTheStyle) {
+  struct Case {
+    uint32_t style;
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kEditNumber | kEditAllowMinus, "-12", "-12"},
+      {kEditNumber | kEditAllowMinus, "1-2", "12"},   // the minus only leads
+      {kEditNumber | kEditAllowMinus, "--3", "-3"},
+      {kEditNumber, "-5x", "5"},
+      {0, "Vega -1", "Vega -1"},
+      {kEditReadOnly, "typed", "start"},
+  };
+  for (const Case& c : cases) {
+    testing::ScriptedSystem s;
+    s.Drive(std::string("type 1047 ") + c.typed + "\nok\n");
+    FieldDialog dlg(c.style);
+    EXPECT_EQ(dlg.DoModal(), kIdOk) << c.typed;
+    EXPECT_EQ(dlg.text, c.expected) << c.typed;
+  }
+}
+
+TEST(EditTyping, CaretKeysAndBackspaceEditInPlace) {
+  testing::ScriptedSystem s;
+  // "Vega" with the caret moved before "g": backspace removes "e", then "X" goes in.
+  s.Drive("type 1047 Vega\nkey left\nkey left\nkey back\nkey x shift\nkey end\nkey 1\nok\n");
+  FieldDialog dlg(0);
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_EQ(dlg.text, "VXga1");
+}
+
+TEST(EditMultiLine, ScrollsThroughTextLongerThanTheBox) {
+  testing::ScriptedSystem s;
+  Window owner;
+  owner.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "owner");
+  Edit edit;
+  edit.Create(s.System(), &owner, Rect{0, 0, 200, 70}, "", 1008,
+              kStyleVisible | kEditMultiLine | kEditVScroll | kEditReadOnly);
+  std::string licence;
+  for (int i = 1; i <= 20; ++i) licence += "Line " + std::to_string(i) + " of the agreement\r\n";
+  edit.SetText(licence);
+  EXPECT_EQ(edit.VisibleLineCount(), 5);
+  EXPECT_EQ(edit.LineCount(), 21);  // the last line break starts an empty line
+  s.Drive("tap 100 20\nkey down\nkey down\nkey pagedown\ntap 195 65\n");
+  s.System().RunLoop([] { return false; });
+  EXPECT_EQ(edit.FirstVisibleLine(), 2 + 5 + 1);  // two lines, a page, the down arrow
+  EXPECT_EQ(edit.Text(), licence);                // read-only: nothing typed in
+  edit.ScrollLines(100);
+  EXPECT_EQ(edit.FirstVisibleLine(), 21 - 5);
+}
+
+// A frame stand-in that counts the commands it receives.
+class CommandCounter : public Window {
+ public:
+  std::vector<int> commands;
+  bool OnCommand(int id, int, WindowHandle) override {
+    commands.push_back(id);
+    return true;
+  }
+};
+
+TEST(CommandBarTest, TapRunsAndHoldExplainsTheButton) {
+  testing::ScriptedSystem s;
+  CommandCounter frame;
+  frame.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "Noctaris");
+  CommandBar bar;
+  ASSERT_TRUE(bar.CreateBar(frame));
+  bar.InsertMenuBar({Menu{"File", {MenuCommand("Exit", 57665)}}});
+  ASSERT_TRUE(bar.AddBitmap(gfx::CreateBitmap(80, 16, gfx::Rgb(255, 0, 0)), 5));
+  ASSERT_TRUE(bar.AddButtons({{32781, 0, CommandBarButtonStyle::Check}, {32776, 1, CommandBarButtonStyle::Push}}));
+  bar.SetToolTips({"", "Start update", "Goto Object"});
+  Rect first = bar.ButtonRect(0);
+  Point p = bar.ClientToScreen(Point{first.left + 10, first.top + 10});
+  std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+  s.Drive("tap " + at + "\nhold " + at + "\nexpect-text Start update\nrelease " + at + "\n");
+  s.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  EXPECT_EQ(frame.commands, std::vector<int>{32781});  // the hold ran nothing
+  EXPECT_TRUE(bar.IsButtonChecked(32781));
+  EXPECT_EQ(bar.ShownTooltip(), "");
+  EXPECT_TRUE(bar.SetButtonCheck(32781, false));
+  EXPECT_FALSE(bar.IsButtonChecked(32781));
+  EXPECT_FALSE(bar.SetButtonCheck(12345, true));
+}
+
+}  // namespace
+}  // namespace ui
