@@ -57,8 +57,7 @@ void FullSkyFrame(benchmark::State& benchState) {
           DisplayFlag::showCompassPoints, DisplayFlag::showTimeAndPosition})
         settings.displayFlags[flag] = 1;
     settings.displayFlags[DisplayFlag::hideBelowHorizon] = 0;
-    CivilDateTime evening;
-    evening.year = 2026, evening.month = 1, evening.day = 15, evening.hour = 21, evening.minute = 0, evening.second = 0;
+    const CivilDateTime evening{2026, 1, 15, 21, 0, 0};
 
     SkyView view;
     platform::Random random(1);
