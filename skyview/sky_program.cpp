@@ -27,8 +27,7 @@ bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const 
     }
 
     program.screenBitmap = gfx::CreateBitmap(host::kDeviceScreenWidth, host::kDeviceScreenHeight);
-    program.screenDc = gfx::CreateMemoryDc();
-    gfx::Select(program.screenDc, program.screenBitmap);
+    program.screenDc = gfx::CreateSurfaceDc(program.screenBitmap);
     SkyView& view = program.view;
     for (const std::string& message : ConstructSkyView(view, settings, program.screenDc, device, civil, random))
         messages << message << "\n";
