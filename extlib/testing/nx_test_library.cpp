@@ -45,7 +45,7 @@ void LogCall(const std::string& line) {
 
 std::string Number(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.10g", value);
+    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 
