@@ -66,6 +66,14 @@ void Frame::OnInitMenu(std::vector<MenuItem>& items) {
   if (view_) view_->OnInitMenu(items);
 }
 
+void Frame::OnMoved() {
+  Rect client = ClientRect();
+  if (commandBar_ && commandBar_->IsCreated()) {
+    commandBar_->Move(Rect{client.left, client.bottom - kMenuBarHeightPx, client.right, client.bottom});
+  }
+  if (view_ && view_->IsCreated()) view_->Move(ViewArea());
+}
+
 void Frame::OnClose() {
   if (Application* app = Application::Current()) app->OnCommand(kCmdAppExit);
 }
@@ -112,10 +120,6 @@ bool Application::MakeFrame(WindowSystem& system) {
     frame_->Destroy();
     return false;
   }
-  // The frame may have moved (covering the taskbar): the bar and the view follow.
-  Rect client = frame_->ClientRect();
-  frame_->commandBar_->Move(Rect{client.left, client.bottom - kMenuBarHeightPx, client.right, client.bottom});
-  view_->Move(frame_->ViewArea());
   view_->SetFocus();
   return true;
 }

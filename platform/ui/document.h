@@ -95,6 +95,8 @@ class Frame : public Window {
   virtual bool OnFrameCommand(int id) { return false; }
   virtual bool OnFrameUpdateCommand(CommandState& state) { return false; }
   void OnClose() override;
+  // Covering the taskbar or giving it back: the bar and the view follow the frame.
+  void OnMoved() override;
 
  private:
   std::unique_ptr<CommandBar> commandBar_;

@@ -261,6 +261,18 @@ ScriptParseResult ParseScript(std::string_view text) {
   return result;
 }
 
+ScriptParseResult LoadScriptFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ScriptParseResult failed;
+    failed.error = "cannot read the script \"" + path + "\"";
+    return failed;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str());
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, HostPort* display)
     : lines_(std::move(lines)), display_(display) {}
 

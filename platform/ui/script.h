@@ -54,6 +54,9 @@ struct ScriptParseResult {
 // Checks every line's verb and argument count and form before anything runs.
 ScriptParseResult ParseScript(std::string_view text);
 
+// Reads and checks a script file; a file that cannot be read is an error too.
+ScriptParseResult LoadScriptFile(const std::string& path);
+
 class ScriptRunner : public HostPort {
  public:
   // display: where screens go as well (the SDL window), or nullptr.

@@ -91,6 +91,7 @@ void Window::Move(const Rect& rect) {
   rect_ = rect;
   Invalidate();
   if (system_) system_->WindowInvalidated(this);
+  OnMoved();
 }
 
 Point Window::ClientToScreen(Point p) const {

@@ -134,6 +134,8 @@ class Window {
 
  protected:
   virtual bool OnCreate() { return true; }
+  // The window's rectangle changed (Move): lay out children.
+  virtual void OnMoved() {}
   virtual void OnDestroy() {}
   virtual void OnPaint(gfx::Handle dc) {}
   // Non-client decoration (borders, title bars), in window coordinates.

@@ -4,9 +4,7 @@
 // Prints the message box's answer (6 yes, 7 no, 2 cancel). Exit code 1 when the
 // script failed, 2 for bad arguments or no window.
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
@@ -52,14 +50,7 @@ int main(int argc, char** argv) {
   ui::HostBridge bridge(*hostBackend);
   std::unique_ptr<ui::ScriptRunner> runner;
   if (!scriptPath.empty()) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-      std::cerr << "ui_demo: cannot read script " << scriptPath << "\n";
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    ui::ScriptParseResult parsed = ui::ParseScript(text.str());
+    ui::ScriptParseResult parsed = ui::LoadScriptFile(scriptPath);
     if (!parsed.ok()) {
       std::cerr << scriptPath << ": " << parsed.error << "\n";
       return 2;

@@ -197,3 +197,40 @@ TEST(DocumentStringsTest, SevenFieldsInOrder) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A frame that covers the taskbar strip, as the handheld program's main frame does.
+class CoveringFrame : public Frame {
+ protected:
+  bool OnCreateFrame() override {
+    Rect r = WindowRect();
+    Move(Rect{r.left, r.top - 26, r.right, r.bottom});
+    return true;
+  }
+};
+
+TEST(FrameLayout, BarAndViewFollowTheFrameWhenItCoversTheTaskbar) {
+  testing::ScriptedSystem s;
+  struct App : Application {
+    App() : Application("Noctaris") {}
+    bool InitInstance() override {
+      DocumentTemplate t;
+      t.resourceString = "Noctaris\nMyHouse";
+      t.makeDocument = [] { return std::make_unique<Document>(); };
+      t.makeFrame = [] { return std::make_unique<CoveringFrame>(); };
+      t.makeView = [] { return std::make_unique<View>(); };
+      AddDocTemplate(std::move(t));
+      return ProcessShellCommand(*WindowSystem::Current(), std::nullopt);
+    }
+  } app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.MainFrame()->WindowRect(), (Rect{0, 0, 240, 320}));
+  EXPECT_EQ(app.MainFrame()->GetView()->WindowRect(), (Rect{0, 0, 240, 294}));
+  EXPECT_EQ(app.MainFrame()->GetCommandBar()->WindowRect(), (Rect{0, 294, 240, 320}));
+  EXPECT_EQ(s.System().FindTopLevel("Noctaris"), app.MainFrame());
+}
+
+}  // namespace
+}  // namespace ui
