@@ -20,7 +20,7 @@ int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Se
     Present(program.view, settings, program.screenDc);
     const gfx::Surface* screen = gfx::DcSurface(program.screenDc);
     const bool written = screen && gfx::WritePng(ShownScreen(*screen, settings), *commandLine.renderPath);
-    StopSkyProgram(program);
+    StopSkyProgram(program, settings, std::cerr);
     if (!written) {
         std::cerr << "noctaris: cannot write " << *commandLine.renderPath << "\n";
         return kFailureExitCode;

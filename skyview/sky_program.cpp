@@ -3,11 +3,14 @@
 #include <ostream>
 
 #include "engine/device_provisioning.h"
+#include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
 #include "platform/host/device_window.h"
 #include "platform/system/device_paths.h"
 #include "shell/command_line.h"
+#include "platform/system/registry.h"
 #include "shell/settings.h"
+#include "shell/settings_registry.h"
 #include "skyview/colour_capability.h"
 #include "skyview/view_operations.h"
 #include "skyview/view_startup.h"
@@ -21,6 +24,7 @@ bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const 
         return false;
     }
     const platform::MachineRoot device{*folder, platform::MachineKind::Device};
+    program.device = device;
     if (const platform::Status provisioned = ProvisionDeviceRoot(device); !provisioned) {
         messages << "noctaris: " << provisioned.message << "\n";
         return false;
@@ -41,9 +45,16 @@ bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const 
     return true;
 }
 
-void StopSkyProgram(SkyProgram& program) {
+void StopSkyProgram(SkyProgram& program, Settings& settings, std::ostream& messages) {
+    platform::Registry registry =
+        platform::Registry::Open(program.device.hostFolder / platform::kRegistryFileName);
+    SaveSettingsToRegistry(settings, program.view.scene.civil, registry,
+                           [&messages](std::string_view text, std::string_view caption) {
+                               messages << "noctaris: " << caption << ": " << text << "\n";
+                           });
     DestroySkyView(program.view);
     if (program.screenDc != gfx::kNoHandle) gfx::DeleteDc(program.screenDc);
     if (program.screenBitmap != gfx::kNoHandle) gfx::DeleteObject(program.screenBitmap);
     program.screenDc = program.screenBitmap = gfx::kNoHandle;
+    NxDestroy();
 }

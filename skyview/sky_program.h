@@ -3,6 +3,7 @@
 
 #include "engine/civil_date_time.h"
 #include "platform/gfx/handle.h"
+#include "platform/system/device_paths.h"
 #include "platform/system/random.h"
 #include "skyview/sky_view.h"
 
@@ -13,6 +14,7 @@ struct Settings;
 struct SkyProgram {
     gfx::Handle screenBitmap = gfx::kNoHandle;  // the 240 x 320 device screen
     gfx::Handle screenDc = gfx::kNoHandle;      // the view window's device context
+    platform::MachineRoot device;               // the emulated handheld's files and registry
     SkyView view;
 };
 
@@ -24,7 +26,11 @@ struct SkyProgram {
 bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const CivilDateTime& civil,
                      Settings& settings, platform::Random& random, std::ostream& messages);
 
-void StopSkyProgram(SkyProgram& program);
+// The program's exit: the settings record is written to the device registry,
+// the view is destroyed (star block freed, system colours restored) and the
+// extension library is shut down last. A failed registry write is reported to
+// `messages` and does not stop the exit.
+void StopSkyProgram(SkyProgram& program, Settings& settings, std::ostream& messages);
 
 // noctaris --render FILE.png: renders one frame and writes the device screen as
 // it is shown. Returns the exit code.

@@ -75,7 +75,7 @@ int RunSkyWindow(const CommandLine& commandLine, const CivilDateTime& civil, Set
     for (;;) {
         while (auto event = window->PollEvent())
             if (event->kind == host::EventKind::Quit) {
-                StopSkyProgram(program);
+                StopSkyProgram(program, settings, std::cerr);
                 return 0;
             }
         if (window->NowMs() >= nextRedraw) {
@@ -85,6 +85,6 @@ int RunSkyWindow(const CommandLine& commandLine, const CivilDateTime& civil, Set
         }
         if (!window->WaitForEvent(kIdleWaitMs)) break;
     }
-    StopSkyProgram(program);
+    StopSkyProgram(program, settings, std::cerr);
     return 0;
 }

@@ -52,6 +52,8 @@ TEST_F(ProgramCalls, ExternalObjectsAreComputedAndDrawnOnlyWhenSwitchedOn) {
     EXPECT_NE(on.find(" 40.5 -3.75"), std::string::npos) << on;
     EXPECT_NE(on.find("DrawExternal"), std::string::npos) << on;
     EXPECT_LT(on.find("CalculateExternal"), on.find("DrawExternal"));
+    // The library is shut down as the very last step of the exit.
+    EXPECT_EQ(on.substr(on.rfind('\n', on.size() - 2) + 1), "NxDestroy\n") << on;
 
     std::string off = RenderWith("external", "--set externalObjects=0");
     EXPECT_NE(off.find("NxInit "), std::string::npos) << off;

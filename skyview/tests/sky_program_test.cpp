@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/system/registry.h"
 #include "shell/command_line.h"
+#include "shell/settings_record.h"
+#include "shell/settings_registry.h"
 #include "shell/settings_view_centre.h"
 #include "skyview/centre_on_body.h"
 #include "skyview/sky_program.h"
@@ -49,6 +52,37 @@ TEST(RenderMode, WritesTheDeviceScreenAsPng) {
     EXPECT_EQ(settings.viewAzimuthDegrees, 180);
     // The provisioned catalogue was found: stars are drawn (white on the blue night sky).
     EXPECT_GT(CountPixels(*written, {0, 60, 240, 260}, [](gfx::Colour p) { return p == gfx::kWhite; }), 20);
+}
+
+TEST(ProgramExit, WritesTheSettingsRecordToTheDeviceRegistry) {
+    platform::testing::TempFolder folder;
+    CommandLine commandLine;
+    commandLine.headless = true;
+    commandLine.renderPath = (folder.path() / "sky.png").string();
+    commandLine.deviceRoot = (folder.path() / "device").string();
+    commandLine.centre = CentreRequest{-0.5, 200};
+    Settings settings;
+    ApplyDefaultSettings(settings);
+    settings.latitude = -33.9;
+    ASSERT_EQ(RunRenderMode(commandLine, Clock(2026, 1, 15, 21), settings), 0);
+
+    platform::Registry registry =
+        platform::Registry::Open(folder.path() / "device" / std::string(platform::kRegistryFileName));
+    const auto value = registry.QueryValue(platform::RegistryRoot::LocalMachine, std::string(kSettingsRegistryKey),
+                                           std::string(kSettingsRegistryValue));
+    ASSERT_TRUE(value.ok());
+    const auto* bytes = std::get_if<std::vector<uint8_t>>(&*value);
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_EQ(bytes->size(), 96u);
+    // The record as packed at exit: the place, and the centre of the last frame.
+    Settings restored;
+    std::copy(bytes->begin(), bytes->end(), restored.record.bytes.begin());
+    CivilDateTime civil;
+    UnpackSettings(restored, civil);
+    EXPECT_DOUBLE_EQ(restored.latitude, -33.9);
+    EXPECT_NEAR(ViewCentreAltitude(restored), -0.5, 1e-9);
+    EXPECT_EQ(restored.viewAzimuthDegrees, 200);
+    EXPECT_EQ(civil.year, 2026);
 }
 
 // A device started before whose catalogue was removed: the message, and a sky without stars.
