@@ -33,13 +33,15 @@ constexpr Range TypeRange() {
 constexpr Range kInt32Range = TypeRange<int32_t>();
 constexpr Range kSwitchRange = {0, 1};
 constexpr Range kAnyDouble = {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-constexpr double kMaxZoneMinutes = 720;  // twelve hours either side of Greenwich
+// Civil zones run from twelve hours west of Greenwich to fourteen hours east (the Line Islands).
+constexpr double kMinZoneMinutes = -720;
+constexpr double kMaxZoneMinutes = 840;
 constexpr double kMaxMinutes = 59;
 
 const std::array<SettingVariable, 16> kSettingVariables = {{
     {"latitude", &Settings::latitude, {-90, 90}},
     {"longitude", &Settings::longitude, {-180, 180}},
-    {"zoneOffsetMinutes", &Settings::zoneOffsetMinutes, {-kMaxZoneMinutes, kMaxZoneMinutes}},
+    {"zoneOffsetMinutes", &Settings::zoneOffsetMinutes, {kMinZoneMinutes, kMaxZoneMinutes}},
     {"daylightSaving", &Settings::daylightSaving, kSwitchRange},
     {"latitudeNorth", &Settings::latitudeNorth, kSwitchRange},
     {"longitudeEast", &Settings::longitudeEast, kSwitchRange},

@@ -51,7 +51,7 @@ TEST(CommandLine, ParsesEveryOption) {
 }
 
 TEST(CommandLine, AssignmentsApplyInOrderToVariablesOfEveryTypeAndToSwitches) {
-    const CommandLine c = ParseGood({"--set", "latitude=-33.25", "--set", "zoneOffsetMinutes=-300", "--set",
+    const CommandLine c = ParseGood({"--set", "latitude=-33.25", "--set", "zoneOffsetMinutes=840", "--set",
                                      "longitudeEast=1", "--set", "updateStepCount=-2000000", "--set",
                                      "colourMode=+1", "--set", "showMilkyWay=1", "--set", "showStars=0", "--set",
                                      "viewAltitudeMinutes=-30", "--set", "lockTarget=3", "--set", "lockTarget=9"});
@@ -59,7 +59,7 @@ TEST(CommandLine, AssignmentsApplyInOrderToVariablesOfEveryTypeAndToSwitches) {
     s.displayFlags[DisplayFlag::showStars] = 1;
     for (const SettingAssignment& a : c.assignments) ApplySettingAssignment(s, a);
     EXPECT_EQ(s.latitude, -33.25);
-    EXPECT_EQ(s.zoneOffsetMinutes, -300);
+    EXPECT_EQ(s.zoneOffsetMinutes, 840);
     EXPECT_EQ(s.longitudeEast, 1);
     EXPECT_EQ(s.updateStepCount, -2000000);
     EXPECT_EQ(s.colourMode, 1);
@@ -89,6 +89,8 @@ TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
         {{"--set", "updateUnit=6"}, "updateUnit must lie between 0 and 5"},
         {{"--set", "updateIntervalSeconds=0"}, "updateIntervalSeconds must lie between 1 and"},
         {{"--set", "zoneOffsetMinutes=40000"}, "signed 16-bit integer and cannot hold 40000"},
+        {{"--set", "zoneOffsetMinutes=-780"}, "zoneOffsetMinutes must lie between -720 and 840"},
+        {{"--set", "zoneOffsetMinutes=845"}, "zoneOffsetMinutes must lie between -720 and 840"},
         {{"--set", "updateStepCount=2147483648"}, "signed 32-bit integer and cannot hold 2147483648"},
         {{"--set", "updateStepCount=99999999999999999999"}, "cannot hold"},
         {{"--set", "showMilkyWay=2"}, "display switch showMilkyWay takes 0 or 1"},
