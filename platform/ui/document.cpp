@@ -39,6 +39,26 @@ DocumentStrings ParseDocumentStrings(std::string_view resource) {
 Frame::Frame() = default;
 Frame::~Frame() { Destroy(); }
 
+void Frame::SetAccelerators(std::vector<Accelerator> table) {
+  accelerators_ = std::move(table);
+  if (acceleratorFilter_ || !IsCreated()) return;
+  acceleratorFilter_ = true;
+  System().PushKeyFilter(this, [this](const Message& m) {
+    if (m.kind != MessageKind::KeyDown) return false;
+    for (const Accelerator& a : accelerators_) {
+      if (a.key == m.key && a.ctrl == m.ctrl && a.shift == m.shift) {
+        Message command;
+        command.kind = MessageKind::Command;
+        command.id = a.command;
+        command.code = notify::kClicked;
+        Post(command);
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
 Rect Frame::ViewArea() const {
   Rect c = ClientRect();
   return Rect{c.left, c.top, c.right, c.bottom - kMenuBarHeightPx};

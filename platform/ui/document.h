@@ -71,10 +71,19 @@ class View : public Window {
   Document* document_ = nullptr;
 };
 
+// A key that sends a command to the frame while it is the active window.
+struct Accelerator {
+  int key = 0;
+  bool ctrl = false;
+  bool shift = false;
+  int command = 0;
+};
+
 class Frame : public Window {
  public:
   Frame();
   ~Frame() override;
+  void SetAccelerators(std::vector<Accelerator> table);
   CommandBar* GetCommandBar() const { return commandBar_.get(); }
   View* GetView() const { return view_; }
   Document* GetDocument() const { return view_ ? view_->GetDocument() : nullptr; }
@@ -101,6 +110,8 @@ class Frame : public Window {
  private:
   std::unique_ptr<CommandBar> commandBar_;
   View* view_ = nullptr;
+  std::vector<Accelerator> accelerators_;
+  bool acceleratorFilter_ = false;
 };
 
 struct DocumentTemplate {

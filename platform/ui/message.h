@@ -62,6 +62,7 @@ struct Message {
   Point point;            // stylus messages
   int key = 0;            // key messages; Char: the character
   bool shift = false;
+  bool ctrl = false;      // key messages: the Control key is held
   int id = 0;             // command or timer id
   int code = 0;           // notification code of a command
   WindowHandle source = kNoWindow;  // control that sent a command

@@ -31,7 +31,7 @@ struct VerbShape {
 const std::map<std::string, VerbShape>& Verbs() {
   static const std::map<std::string, VerbShape> verbs = {
       {"press", {2, 2, false, 2}},   {"move", {2, 2, false, 2}},     {"release", {2, 2, false, 2}},
-      {"tap", {2, 2, false, 2}},     {"hold", {2, 2, false, 2}},     {"key", {1, 2, false, 0}},
+      {"tap", {2, 2, false, 2}},     {"hold", {2, 2, false, 2}},     {"key", {1, 3, false, 0}},
       {"command", {1, 1, false, 1}}, {"click", {1, 1, false, 1}},    {"type", {2, 2, true, 1}},
       {"select", {2, 2, false, 2}},  {"ok", {0, 0, false, 0}},       {"cancel", {0, 0, false, 0}},
       {"answer", {1, 1, false, 0}},  {"wait", {1, 1, false, 1}},     {"screenshot", {1, 1, true, 0}},
@@ -247,9 +247,11 @@ ScriptParseResult ParseScript(std::string_view text) {
         fail("key: unknown key \"" + line.args[0] + "\"");
         return result;
       }
-      if (n == 2 && line.args[1] != "shift") {
-        fail("key: expected \"shift\" after the key name, got \"" + line.args[1] + "\"");
-        return result;
+      for (int i = 1; i < n; ++i) {
+        if (line.args[i] != "shift" && line.args[i] != "ctrl") {
+          fail("key: expected \"shift\" or \"ctrl\" after the key name, got \"" + line.args[i] + "\"");
+          return result;
+        }
       }
     }
     if (line.verb == "answer" && !AnswerIds().count(line.args[0])) {
@@ -332,13 +334,17 @@ void ScriptRunner::Execute(WindowSystem& system, const ScriptLine& line) {
     if (verb == "hold") waitUntilMs_ = system.Clock().NowMs() + kScriptHoldMs;
   } else if (verb == "key") {
     KeySpec k = *KeyByName(line.args[0]);
-    bool shift = line.args.size() == 2;
+    bool shift = std::find(line.args.begin() + 1, line.args.end(), "shift") != line.args.end();
+    bool ctrl = std::find(line.args.begin() + 1, line.args.end(), "ctrl") != line.args.end();
     if (shift) system.InjectKey(key::kShift, true, true);
+    if (ctrl) system.InjectKey(key::kControl, true, shift);
     system.InjectKey(k.key, true, shift);
     int ch = k.ch;
     if (shift && ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
-    if (ch) system.InjectChar(ch);
+    // A Control combination types nothing.
+    if (ch && !ctrl) system.InjectChar(ch);
     system.InjectKey(k.key, false, shift);
+    if (ctrl) system.InjectKey(key::kControl, false, shift);
     if (shift) system.InjectKey(key::kShift, false, false);
   } else if (verb == "command") {
     if (!needActive()) return;

@@ -8,9 +8,9 @@
 //   tap X Y                              press and release
 //   hold X Y                             press, then let the clock run past the hold time
 //                                        (kScriptHoldMs); a release should follow
-//   key NAME [shift]                     enter escape tab space back delete left right up
+//   key NAME [shift] [ctrl]              enter escape tab space back delete left right up
 //                                        down home end pageup pagedown f1..f12, a letter
-//                                        or a digit; with shift held
+//                                        or a digit; with shift or ctrl held
 //   command ID                           a menu command to the active window
 //   click ID                             tap the control ID of the active window
 //   type ID TEXT                         focus the edit box ID, select all, type TEXT

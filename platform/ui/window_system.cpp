@@ -265,6 +265,8 @@ void WindowSystem::DeliverInput(const RawInput& in) {
                      : MessageKind::KeyUp;
   m.key = in.key;
   m.shift = in.shift;
+  if (in.kind == RawInput::Kind::Key && in.key == key::kControl) ctrlDown_ = in.down;
+  m.ctrl = ctrlDown_;
   Window* active = ActiveWindow();
   for (auto it = keyFilters_.rbegin(); it != keyFilters_.rend(); ++it) {
     Window* owner = Find(it->owner);

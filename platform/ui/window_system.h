@@ -175,6 +175,7 @@ class WindowSystem {
   WindowHandle focus_ = kNoWindow;
   WindowHandle capture_ = kNoWindow;
   Point lastStylus_;
+  bool ctrlDown_ = false;
   bool quitRequested_ = false;
   int quitCode_ = 0;
   bool screenDirty_ = true;

@@ -10,6 +10,7 @@
 #include "platform/system/file_system.h"
 #include "platform/ui/command_bar.h"
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/tests/ui_test_support.h"
 
@@ -230,6 +231,57 @@ TEST(FrameLayout, BarAndViewFollowTheFrameWhenItCoversTheTaskbar) {
   EXPECT_EQ(app.MainFrame()->GetView()->WindowRect(), (Rect{0, 0, 240, 294}));
   EXPECT_EQ(app.MainFrame()->GetCommandBar()->WindowRect(), (Rect{0, 294, 240, 320}));
   EXPECT_EQ(s.System().FindTopLevel("Noctaris"), app.MainFrame());
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class KeyedFrame : public Frame {
+ public:
+  std::vector<int> commands;
+
+ protected:
+  bool OnCreateFrame() override {
+    SetAccelerators({{'N', true, false, kCmdFileNew}, {key::kF1, false, false, 57670}});
+    return true;
+  }
+  bool OnFrameCommand(int id) override {
+    commands.push_back(id);
+    if (id == kCmdAppAbout) MessageBox(this, "Noctaris 2000", "About", kMbOk);
+    return id != kCmdFileNew;  // new goes on to the application
+  }
+};
+
+TEST(FrameAccelerators, KeysSendTheirCommandsOnlyWhileTheFrameIsActive) {
+  testing::ScriptedSystem s;
+  struct App : Application {
+    App() : Application("Noctaris") {}
+    int news = 0;
+    bool InitInstance() override {
+      DocumentTemplate t;
+      t.resourceString = "Noctaris\nMyHouse";
+      t.makeDocument = [] { return std::make_unique<Document>(); };
+      t.makeFrame = [] { return std::make_unique<KeyedFrame>(); };
+      t.makeView = [] { return std::make_unique<View>(); };
+      AddDocTemplate(std::move(t));
+      return ProcessShellCommand(*WindowSystem::Current(), std::nullopt);
+    }
+    bool OnCommand(int id) override {
+      if (id == kCmdFileNew) ++news;
+      return Application::OnCommand(id);
+    }
+  } app;
+  ASSERT_TRUE(app.InitInstance());
+  // "n" alone is no accelerator; with a message box open the frame hears nothing.
+  s.Drive("key f1\nkey n\nkey n ctrl\ncommand 57664\nkey f1\nanswer ok\n");
+  s.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  auto* frame = static_cast<KeyedFrame*>(app.MainFrame());
+  EXPECT_EQ(frame->commands, (std::vector<int>{57670, kCmdFileNew, 57664}));
+  EXPECT_EQ(app.news, 1);
 }
 
 }  // namespace
