@@ -149,9 +149,19 @@ int Dialog::DoModal() {
   return ended_ ? result_ : kIdCancel;
 }
 
+bool Dialog::CreateModeless() {
+  WindowSystem* system = owner_ && owner_->IsCreated() ? &owner_->System() : WindowSystem::Current();
+  if (!system || IsCreated() || !CreateTopLevel(*system)) return false;
+  ended_ = false;
+  if (OnInitDialog()) NextControl(false);
+  return true;
+}
+
 void Dialog::EndDialog(int result) {
   result_ = result;
   ended_ = true;
+  // A modeless dialog has no loop to leave: it closes now.
+  if (!running_ && !child_ && IsCreated()) Destroy();
 }
 
 bool Dialog::OnInitDialog() {

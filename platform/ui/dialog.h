@@ -28,6 +28,9 @@ class Dialog : public Window, public ColourProvider {
   void EndDialog(int result);
   bool IsRunningModal() const { return running_; }
 
+  // Shows the dialog without a loop of its own (modeless); EndDialog then closes it.
+  bool CreateModeless();
+
   // Creates the dialog as a child window (property pages) at (x, y) of parent.
   bool CreateAsChild(Window& parent, Point topLeft);
 

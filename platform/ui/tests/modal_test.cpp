@@ -1,8 +1,10 @@
 // Message boxes, timers during modal loops, quit requests.
 #include <gtest/gtest.h>
 
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/shell.h"
 #include "platform/ui/tests/ui_test_support.h"
 
 namespace ui {
@@ -136,6 +138,55 @@ TEST(ScriptRun, AMissingControlStopsTheScriptWithItsLine) {
   s.Drive("wait 5\nclick 1109\nok\n");
   EXPECT_EQ(dlg.DoModal(), kIdCancel);
   EXPECT_EQ(s.Runner().Error(), "line 2: the active window \"Goto Object\" has no visible control 1109");
+}
+
+}  // namespace
+}  // namespace ui
+
+
+namespace ui {
+namespace {
+
+class HoursDialog : public Dialog {
+ public:
+  HoursDialog() : Dialog(Template()) {}
+  int hours = 9;
+
+ protected:
+  void DoDataExchange(DataExchange& dx) override {
+    dx.Int(1020, hours);
+    dx.Range(hours, 0, 23);
+  }
+
+ private:
+  static DialogTemplate Template() {
+    ControlTemplate c;
+    c.kind = ControlKind::Edit;
+    c.id = 1020;
+    c.rect = {10, 40, 30, 12};
+    c.style = kDefaultControlStyle | kEditNumber;
+    return DialogTemplate{139, "Set Time and Date", 160, 161, {c}};
+  }
+};
+
+TEST(ShellOk, TheTaskbarOkAcceptsAFullScreenDialogThroughItsChecks) {
+  testing::ScriptedSystem s;
+  Shell shell(s.System());
+  s.Drive("expect-text Set Time and Date | ok\ntype 1020 24\ntap 226 13\nanswer ok\ntype 1020 23\ntap 226 13\n");
+  HoursDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  EXPECT_EQ(dlg.hours, 23);
+}
+
+TEST(ModelessDialog, StaysOpenWithoutALoopAndClosesOnEndDialog) {
+  testing::ScriptedSystem s;
+  HoursDialog dlg;
+  ASSERT_TRUE(dlg.CreateModeless());
+  EXPECT_EQ(dlg.ItemText(1020), "9");
+  EXPECT_EQ(s.System().ActiveWindow(), &dlg);
+  dlg.EndDialog(kIdOk);
+  EXPECT_FALSE(dlg.IsCreated());
 }
 
 }  // namespace
