@@ -23,7 +23,7 @@ class Dialog : public Window, public ColourProvider {
   ~Dialog() override;
 
   // Shows the dialog and runs its loop until EndDialog; returns the code given to it
-  // (kIdCancel when the program quits meanwhile, -1 when the dialog cannot be made).
+  // (kIdCancel when the input ran out meanwhile, -1 when the dialog cannot be made).
   int DoModal();
   void EndDialog(int result);
   bool IsRunningModal() const { return running_; }

@@ -155,7 +155,7 @@ bool WindowSystem::PumpOne() {
 
 int WindowSystem::PumpPending() {
   int n = 0;
-  while (!quitRequested_ && PumpOne()) ++n;
+  while (!inputExhausted_ && PumpOne()) ++n;
   return n;
 }
 
@@ -167,8 +167,11 @@ bool WindowSystem::Idle() {
 
 void WindowSystem::RunLoop(const std::function<bool()>& done, Window* modalWindow) {
   if (modalWindow) modalStack_.push_back(modalWindow->Handle());
-  while (!quitRequested_ && !done()) {
-    if (!PumpOne() && !Idle()) PostQuit(0);
+  while (!inputExhausted_ && !(quitRequested_ && !modalWindow) && !done()) {
+    if (!PumpOne() && !Idle()) {
+      inputExhausted_ = true;
+      PostQuit(0);
+    }
   }
   if (modalWindow) std::erase(modalStack_, modalWindow->Handle());
 }

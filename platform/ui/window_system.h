@@ -69,11 +69,15 @@ class WindowSystem {
   bool PumpOne();
   // Delivers everything pending without waiting for input; returns how many.
   int PumpPending();
-  // Runs messages until done() or a quit request. Input is limited to modalWindow's
-  // tree (and shell chrome) when given. Timers reach every window meanwhile.
+  // Runs messages until done(). Input is limited to modalWindow's tree (and shell
+  // chrome) when given. Timers reach every window meanwhile. A loop without a modal
+  // window also ends on a quit request; every loop ends when the host's input has run
+  // out for good (window closed, script finished).
   void RunLoop(const std::function<bool()>& done, Window* modalWindow = nullptr);
-  // Asks every running loop to end; the program then exits with code.
+  // Asks the program to end with code: open modal windows finish first, then the
+  // main loop ends.
   void PostQuit(int code);
+  bool InputExhausted() const { return inputExhausted_; }
   bool QuitRequested() const { return quitRequested_; }
   int QuitCode() const { return quitCode_; }
 
@@ -177,6 +181,7 @@ class WindowSystem {
   Point lastStylus_;
   bool ctrlDown_ = false;
   bool quitRequested_ = false;
+  bool inputExhausted_ = false;
   int quitCode_ = 0;
   bool screenDirty_ = true;
   gfx::Handle screenBitmap_ = gfx::kNoHandle;

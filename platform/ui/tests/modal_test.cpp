@@ -95,20 +95,23 @@ TEST(ModalLoop, APeriodOfZeroIsTheTenMillisecondMinimumAndKillStopsTheTimer) {
   EXPECT_FALSE(ticker.KillTimer(7));
 }
 
-TEST(ModalLoop, AQuitRequestEndsTheOpenDialogAndEveryLoop) {
+TEST(ModalLoop, AQuitRequestLetsTheOpenBoxFinishThenEndsTheMainLoop) {
   testing::ScriptedSystem s;
-  Window owner;
-  owner.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "Noctaris");
-  s.Drive("wait 10\nanswer ok\n");
-  owner.SetTimer(1, 5);
-  // The first tick asks to quit (as an application does after a fatal message).
+  // The first tick asks to quit (as the program does after a fatal message).
   struct Quitter : Window {
-    void OnTimer(int) override { System().PostQuit(3); }
+    void OnTimer(int id) override {
+      KillTimer(id);
+      System().PostQuit(3);
+    }
   } quitter;
-  quitter.Create(s.System(), nullptr, Rect{0, 0, 10, 10}, "q");
+  quitter.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "Noctaris");
   quitter.SetTimer(1, 5);
-  EXPECT_EQ(MessageBox(&owner, "Sorry", "", kMbOk), kIdCancel);
+  s.Drive("wait 10\nexpect-text Sorry\nanswer ok\nwait 10\n");
+  EXPECT_EQ(MessageBox(&quitter, "Sorry", "", kMbOk), kIdOk);
   EXPECT_TRUE(s.System().QuitRequested());
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  s.System().RunLoop([] { return false; });  // the main loop ends at once
+  EXPECT_FALSE(s.Runner().Finished());       // its last line was never needed
   EXPECT_EQ(s.System().QuitCode(), 3);
 }
 
