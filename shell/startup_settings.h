@@ -1,13 +1,9 @@
 #pragma once
-#include "engine/civil_date_time.h"
-#include "platform/system/clock_reading.h"
+#include "engine/civil_clock_reading.h"
 #include "platform/system/status.h"
 
 struct CommandLine;
 struct Settings;
-
-// The civil fields of a device clock reading (milliseconds dropped).
-CivilDateTime CivilFromClockReading(const platform::ClockReading& reading);
 
 // Brings the settings and the civil date and time to their state after
 // start-up, in the program's order: the defaults, the device clock reading,

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/civil_clock_reading.h"
 #include "platform/gfx/gfx.h"
 #include "platform/host/device_window.h"
 #include "platform/host/headless_host.h"
@@ -21,21 +22,6 @@ constexpr int kFailureExitCode = 1;
 constexpr uint64_t kRedrawIntervalMs = 5000;
 constexpr int kIdleWaitMs = 100;
 
-platform::ClockReading ReadingOf(const CivilDateTime& civil) {
-    return {civil.year, civil.month, civil.day, civil.hour, civil.minute, civil.second, 0};
-}
-
-CivilDateTime CivilOf(const platform::ClockReading& reading) {
-    CivilDateTime civil;
-    civil.year = static_cast<int16_t>(reading.year);
-    civil.month = static_cast<int16_t>(reading.month);
-    civil.day = static_cast<int16_t>(reading.day);
-    civil.hour = static_cast<int16_t>(reading.hour);
-    civil.minute = static_cast<int16_t>(reading.minute);
-    civil.second = static_cast<int16_t>(reading.second);
-    return civil;
-}
-
 std::unique_ptr<host::Host> OpenHost(const CommandLine& commandLine) {
     if (commandLine.headless)
         return std::make_unique<host::HeadlessHost>(host::kDeviceScreenWidth, host::kDeviceScreenHeight);
@@ -50,7 +36,7 @@ std::unique_ptr<host::Host> OpenHost(const CommandLine& commandLine) {
 // The clock moved on: recompute, follow the locked body if any, draw again.
 void Redraw(SkyProgram& program, Settings& settings, const platform::DeviceClock& clock) {
     SkyView& view = program.view;
-    view.scene.civil = CivilOf(clock.Now());
+    view.scene.civil = CivilFromClockReading(clock.Now());
     SetFromCivilFields(view.scene.time, view.scene.civil, ObserverFromSettings(settings));
     RecomputePositions(view.scene, settings);
     CentreOnBody(view.state, view.scene.bodies, LockTargetIndex(settings));
@@ -66,7 +52,7 @@ int RunSkyWindow(const CommandLine& commandLine, const CivilDateTime& civil, Set
     platform::Random random = platform::Random::SeededFromHost();
     SkyProgram program;
     if (!StartSkyProgram(program, commandLine, civil, settings, random, std::cerr)) return kFailureExitCode;
-    const platform::DeviceClock clock = platform::DeviceClock::RunningFrom(ReadingOf(civil));
+    const platform::DeviceClock clock = platform::DeviceClock::RunningFrom(ClockReadingFromCivil(civil));
     const gfx::Surface& screen = *gfx::DcSurface(program.screenDc);
 
     Present(program.view, settings, program.screenDc);
