@@ -319,6 +319,10 @@ void Dialog::OpenSystemMenu() {
   systemMenuPopup_->Open(System(), below, false, this);
 }
 
+void Dialog::OnDestroy() {
+  if (MenuPopup* menu = OpenSystemMenuPopup()) menu->CloseAll();
+}
+
 void Dialog::OnStylusDown(Point p) {
   if (!IsCaptioned()) return;
   // Title bar taps arrive left of or above the client area.

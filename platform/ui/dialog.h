@@ -99,6 +99,7 @@ class Dialog : public Window, public ColourProvider {
   virtual void OnCancel();
   void OnClose() override { OnCancel(); }
   void OnStylusDown(Point p) override;
+  void OnDestroy() override;
   void PaintFrame(gfx::Handle dc) override;
   // Captioned dialogs are sized around their client area; message boxes size themselves.
   virtual Size ClientSizePx() const;

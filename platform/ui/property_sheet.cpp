@@ -87,6 +87,7 @@ void PropertySheet::OnDestroy() {
   for (PropertyPage* p : pages_) p->Destroy();
   if (tabs_) tabs_->Destroy();
   active_ = -1;
+  Dialog::OnDestroy();
 }
 
 bool PropertySheet::HandleDialogKey(const Message& m) {
