@@ -28,9 +28,6 @@ WindowSystem::WindowSystem(TimeSource& clock, Flavour flavour, Size screen)
       screenSize_(screen) {
   previousCurrent_ = CurrentSystem();
   CurrentSystem() = this;
-  // The drawing layer makes its stock objects on the first DC; making them now keeps
-  // that first-time growth of its object table away from DCs made for windows.
-  gfx::DeleteDc(gfx::CreateMemoryDc());
 }
 
 WindowSystem::~WindowSystem() {
