@@ -1,6 +1,7 @@
 #include "platform/ui/shell.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/input_panel.h"
 #include "platform/ui/paint_util.h"
 #include "platform/ui/shell_metrics.h"
 #include "platform/ui/system_colours.h"
@@ -91,6 +92,7 @@ class TaskbarWindow : public Window {
 
 class SipButtonWindow : public Window {
  public:
+  explicit SipButtonWindow(Shell& shell) : shell_(shell) {}
   std::string ClassName() const override { return "InputPanelButton"; }
   gfx::Colour BackgroundColour() const override { return SystemColour(SysColour::Menu); }
 
@@ -108,6 +110,12 @@ class SipButtonWindow : public Window {
     FillBox(dc, Rect{kb.left + 5, kb.bottom - 3, kb.right - 5, kb.bottom - 2}, ink);
     ArrowGlyph(dc, Rect{c.left, c.bottom - 5, c.right, c.bottom}, false, ink);
   }
+  void OnStylusUp(Point p) override {
+    if (gfx::RectContains(ClientRect(), p)) shell_.ShowInputPanel(!shell_.InputPanelWindow()->IsVisible());
+  }
+
+ private:
+  Shell& shell_;
 };
 
 Shell::Shell(WindowSystem& system) : system_(system) {
@@ -117,10 +125,14 @@ Shell::Shell(WindowSystem& system) : system_(system) {
   taskbar_ = std::make_unique<TaskbarWindow>(*this);
   taskbar_->Create(system, nullptr, Rect{0, 0, screen.cx, kTaskbarHeightPx}, "", 0,
                    kStyleVisible | kStyleTopmost);
-  sipButton_ = std::make_unique<SipButtonWindow>();
+  sipButton_ = std::make_unique<SipButtonWindow>(*this);
   sipButton_->Create(system, nullptr,
                      Rect{screen.cx - kSipButtonWidthPx, screen.cy - kMenuBarHeightPx + 1, screen.cx, screen.cy},
                      "", 0, kStyleTopmost);
+  inputPanel_ = std::make_unique<InputPanel>();
+  int panelTop = screen.cy - kMenuBarHeightPx - kInputPanelHeightPx;
+  inputPanel_->Create(system, nullptr, Rect{0, panelTop, screen.cx, panelTop + kInputPanelHeightPx}, "", 0,
+                      kStyleTopmost);
   // Looked up by handle: the observer may outlive this shell.
   WindowHandle taskbar = taskbar_->Handle();
   system.AddPaintObserver([&system, taskbar] {
@@ -138,7 +150,10 @@ bool Shell::FullScreen(Window*, uint32_t flags) {
   if (flags == 0) return false;
   if (flags & kHideTaskbar) taskbar_->Show(false);
   if (flags & kShowTaskbar) taskbar_->Show(true);
-  if (flags & kHideSipButton) sipButton_->Show(false);
+  if (flags & kHideSipButton) {
+    sipButton_->Show(false);
+    inputPanel_->Show(false);
+  }
   if (flags & kShowSipButton) sipButton_->Show(true);
   return true;
 }
@@ -152,5 +167,8 @@ std::string Shell::ClockText() const { return clockText_ ? clockText_() : std::s
 
 Window* Shell::Taskbar() const { return taskbar_.get(); }
 Window* Shell::SipButton() const { return sipButton_.get(); }
+Window* Shell::InputPanelWindow() const { return inputPanel_.get(); }
+
+void Shell::ShowInputPanel(bool show) { inputPanel_->Show(show); }
 
 }  // namespace ui

@@ -14,6 +14,7 @@ class Window;
 class WindowSystem;
 class TaskbarWindow;
 class SipButtonWindow;
+class InputPanel;
 
 // Full-screen request flags.
 enum FullScreenFlags : uint32_t {
@@ -44,11 +45,15 @@ class Shell {
 
   Window* Taskbar() const;
   Window* SipButton() const;
+  // The on-screen keyboard, shown and hidden by a tap on the input-panel button.
+  Window* InputPanelWindow() const;
+  void ShowInputPanel(bool show);
 
  private:
   WindowSystem& system_;
   std::unique_ptr<TaskbarWindow> taskbar_;
   std::unique_ptr<SipButtonWindow> sipButton_;
+  std::unique_ptr<InputPanel> inputPanel_;
   std::function<std::string()> clockText_;
   Shell* previous_ = nullptr;
 };

@@ -93,6 +93,13 @@ Window* WindowSystem::FindTopLevel(std::string_view title) const {
   return nullptr;
 }
 
+Window* WindowSystem::FindTopLevelByClass(std::string_view className, std::string_view title) const {
+  for (Window* w : topLevels_) {
+    if (w->ClassName() == className && w->Text() == title) return w;
+  }
+  return nullptr;
+}
+
 Window* WindowSystem::ActiveWindow() const {
   for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it) {
     Window* w = *it;

@@ -56,6 +56,8 @@ class WindowSystem {
   void BringToFront(Window* topLevel);
   // The first visible top-level window whose text is title (window search).
   Window* FindTopLevel(std::string_view title) const;
+  // The first top-level window of a class (ClassName) with this title, shown or not.
+  Window* FindTopLevelByClass(std::string_view className, std::string_view title) const;
   // The top-level window that receives keys: the innermost modal window, else the
   // front-most visible ordinary top-level window.
   Window* ActiveWindow() const;

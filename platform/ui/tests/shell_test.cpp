@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/gfx.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/system_colours.h"
 #include "platform/ui/tests/ui_test_support.h"
 
@@ -37,6 +39,40 @@ TEST(ShellTest, TintedSystemColoursTintTheTaskbar) {
   EXPECT_EQ(gfx::SurfacePixel(after, 200, 2), gfx::Rgb(128, 0, 0));
   EXPECT_NE(normal, gfx::Rgb(128, 0, 0));
   SetSystemColourSource(nullptr);
+}
+
+class ZoneDialog : public Dialog {
+ public:
+  ZoneDialog() : Dialog(Template()) {}
+  int zone = 0;
+
+ protected:
+  void DoDataExchange(DataExchange& dx) override { dx.Int(1022, zone); }
+
+ private:
+  static DialogTemplate Template() {
+    ControlTemplate c;
+    c.kind = ControlKind::Edit;
+    c.id = 1022;
+    c.rect = {10, 10, 40, 12};
+    c.style = kDefaultControlStyle | kEditNumber;
+    return DialogTemplate{132, "Set Location", 160, 161, {c}};
+  }
+};
+
+TEST(ShellTest, TheInputPanelButtonOpensAKeyboardThatTypesIntoTheFocusedField) {
+  testing::ScriptedSystem s;
+  Shell shell(s.System());
+  shell.FullScreen(nullptr, kShowSipButton);
+  ASSERT_EQ(s.System().FindTopLevelByClass("SipWndClass", ""), shell.InputPanelWindow());
+  // The button at the right end of the bottom strip; the panel's keys are 20 x 20
+  // from y 214: "5" and "4" in the top row, then backspace and "0".
+  s.Drive("click 1022\ntap 227 307\ntap 90 224\ntap 70 224\ntap 230 224\ntap 190 224\ntap 227 307\nok\n");
+  ZoneDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  EXPECT_EQ(dlg.zone, 50);
+  EXPECT_FALSE(shell.InputPanelWindow()->IsVisible());
 }
 
 }  // namespace
