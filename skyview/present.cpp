@@ -12,9 +12,11 @@ void Present(SkyView& view, Settings& settings, gfx::Handle windowDc) {
     SkyViewState& state = view.state;
     SkySurfaces& surfaces = view.surfaces;
     state.magnificationLabel = MagnificationLabel(state.fieldScale);
+    if (view.shell.hideTaskbarAndInputPanel) view.shell.hideTaskbarAndInputPanel();
     if (state.needsRender) {
         gfx::Select(surfaces.offscreenDc,
                     IsOn(settings, DisplayFlag::smallFont) ? surfaces.smallFont : surfaces.largeFont);
+        const WaitCursor busy(view.shell, IsOn(settings, DisplayFlag::hourglassCursor));
         RenderFrame(view, settings, surfaces.offscreenDc);
         state.needsRender = false;
     }

@@ -4,7 +4,9 @@
 struct SkyView;
 struct Settings;
 
-// The render-and-present cycle that ends every change of the view: renders the
-// frame into the off-screen surface when it is stale, copies it to the window
-// (in red mode as red shades only) and copies the view centre into the settings.
+// The render-and-present cycle that ends every change of the view: asks the shell
+// to hide the taskbar and input-panel button, renders the frame into the off-screen
+// surface when it is stale (under the wait cursor when hourglassCursor is on), copies
+// it to the window (in red mode as red shades only) and copies the view centre into
+// the settings.
 void Present(SkyView& view, Settings& settings, gfx::Handle windowDc);

@@ -7,6 +7,7 @@
 #include "skyview/sky_view_state.h"
 #include "skyview/surfaces.h"
 #include "skyview/trees.h"
+#include "skyview/view_shell.h"
 
 // Colours sampled from the frame's background, behind the texts drawn over it.
 struct SampledBackgrounds {
@@ -28,4 +29,5 @@ struct SkyView {
     SampledBackgrounds backgrounds;
     OrrerySavedMode orrerySaved;
     platform::SystemColours systemColours = platform::DefaultSystemColours();
+    ViewShellRequests shell;
 };

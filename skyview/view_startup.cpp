@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 #include "shell/settings_view_centre.h"
 #include "skyview/catalogue_update.h"
+#include "skyview/layer_support.h"
 #include "skyview/sky_view.h"
 #include "skyview/surfaces.h"
 #include "skyview/view_operations.h"
@@ -14,6 +15,7 @@ std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx
     std::vector<std::string> messages;
     platform::SaveSystemColours(view.systemColours);
     CreateSurfaces(view, settings, windowDc);
+    const WaitCursor busy(view.shell, IsOn(settings, DisplayFlag::hourglassCursor));
     if (!LoadStarCatalogue(view.scene.catalogue, device)) {
         if (view.scene.catalogue.outOfMemory) messages.emplace_back(kNotEnoughMemoryMessage);
         messages.emplace_back(kStarDataMissingMessage);

@@ -32,6 +32,37 @@ TEST(Present, CopiesTheCentreIntoTheSettings) {
     EXPECT_FALSE(sky.view.state.needsRender);
 }
 
+// What Present asks of the shell: the full-screen request every time, the wait cursor
+// only around a render and only with hourglassCursor on.
+TEST(Present, AsksTheShellForFullScreenAndTheWaitCursorAroundARender) {
+    SkyFixture sky(Clock(2026, 1, 15, 21));
+    std::vector<std::string> requests;
+    sky.view.shell.hideTaskbarAndInputPanel = [&] { requests.emplace_back("full screen"); };
+    sky.view.shell.showWaitCursor = [&] {
+        requests.emplace_back(sky.view.state.needsRender ? "wait before render" : "wait after render");
+    };
+    sky.view.shell.restoreCursor = [&] {
+        requests.emplace_back(sky.view.state.needsRender ? "restore before render" : "restore after render");
+    };
+    struct Case {
+        bool hourglass;
+        bool needsRender;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, true, {"full screen", "wait before render", "restore after render"}},
+        {true, false, {"full screen"}},
+        {false, true, {"full screen"}},
+    };
+    for (const Case& c : cases) {
+        requests.clear();
+        sky.settings.displayFlags[DisplayFlag::hourglassCursor] = c.hourglass ? 1 : 0;
+        sky.view.state.needsRender = c.needsRender;
+        Present(sky.view, sky.settings, sky.windowDc);
+        EXPECT_EQ(requests, c.expected) << "hourglass " << c.hourglass << ", render " << c.needsRender;
+    }
+}
+
 TEST(RenderMode, WritesTheDeviceScreenAsPng) {
     platform::testing::TempFolder folder;
     const std::string png = (folder.path() / "sky.png").string();
