@@ -14,6 +14,8 @@ struct Settings;
 // start-up values: saves the system colours, creates the surfaces against the
 // window's device context, loads the star catalogue and the user objects, sets
 // the time from the clock reading, recomputes all positions and plants the trees.
+// From the catalogue on, the wait cursor shows when hourglassCursor is on, through
+// the shell requests already set in `view.shell`.
 // Returns the messages to show the user (empty when all went well).
 std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx::Handle windowDc,
                                           const platform::MachineRoot& device, const CivilDateTime& clockReading,
