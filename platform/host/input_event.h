@@ -7,7 +7,7 @@ enum class EventKind {
     StylusDown,  // x, y in device pixels
     StylusMove,  // only while the stylus is down
     StylusUp,
-    KeyDown,     // key, shift
+    KeyDown,     // key, shift, control
     KeyUp,
     Text,        // text typed (UTF-8), for edit fields
     Quit,        // the window was closed
@@ -21,6 +21,7 @@ enum class Key : int {
     Tab = 9,
     Enter = 13,
     Shift = 16,
+    Control = 17,
     Escape = 27,
     Space = 32,
     Left = 37,
@@ -43,6 +44,7 @@ struct InputEvent {
     int y = 0;
     Key key = Key::None;
     bool shift = false;
+    bool control = false;  // a Control key is held (accelerators)
     std::string text;
 };
 

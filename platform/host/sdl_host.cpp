@@ -23,6 +23,8 @@ Key KeyFor(SDL_Keycode code) {
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_SPACE: return Key::Space;
         case SDLK_LEFT: return Key::Left;
@@ -161,7 +163,7 @@ private:
             case SDL_KEYUP:
                 out.kind = e.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
                 out.key = KeyFor(e.key.keysym.sym);
-                out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                SetModifiers(out, e.key.keysym.mod);
                 if (out.key == Key::None) return std::nullopt;
                 return out;
             case SDL_TEXTINPUT:
@@ -176,7 +178,12 @@ private:
     void SetPosition(InputEvent& out, int windowX, int windowY) const {
         out.x = std::clamp(windowX / scale_, 0, width_ - 1);
         out.y = std::clamp(windowY / scale_, 0, height_ - 1);
-        out.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+        SetModifiers(out, SDL_GetModState());
+    }
+
+    static void SetModifiers(InputEvent& out, Uint16 mod) {
+        out.shift = (mod & KMOD_SHIFT) != 0;
+        out.control = (mod & KMOD_CTRL) != 0;
     }
 
     int width_;

@@ -48,7 +48,7 @@ bool HostBridge::WaitForInput(WindowSystem& system, std::optional<uint64_t> dead
       case host::EventKind::KeyUp: {
         int key = static_cast<int>(event->key);
         bool down = event->kind == host::EventKind::KeyDown;
-        system.InjectKey(key, down, event->shift);
+        system.InjectKey(key, down, event->shift, event->control);
         // Keys that type a control character; letters arrive as text.
         if (down && (key == '\b' || key == '\r' || key == '\t' || key == 0x1B)) system.InjectChar(key);
         break;

@@ -46,9 +46,9 @@ void InputPanel::OnStylusDown(Point p) {
   int key = KeyAt(p);
   if (key == 0) return;
   // Typed into whatever has the focus, as the hardware keys would.
-  if (key == '\b' || key == '\r') System().InjectKey(key, true, false);
+  if (key == '\b' || key == '\r') System().InjectKey(key, true, false, false);
   System().InjectChar(key);
-  if (key == '\b' || key == '\r') System().InjectKey(key, false, false);
+  if (key == '\b' || key == '\r') System().InjectKey(key, false, false, false);
 }
 
 void InputPanel::OnPaint(gfx::Handle dc) {

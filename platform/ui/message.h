@@ -10,7 +10,7 @@ enum class MessageKind {
   StylusDown,  // point in the target's client coordinates
   StylusMove,
   StylusUp,
-  KeyDown,     // key, shift
+  KeyDown,     // key, shift, ctrl
   KeyUp,
   Char,        // character typed (after key translation)
   Command,     // id, code (notification), source

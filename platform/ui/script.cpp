@@ -336,16 +336,16 @@ void ScriptRunner::Execute(WindowSystem& system, const ScriptLine& line) {
     KeySpec k = *KeyByName(line.args[0]);
     bool shift = std::find(line.args.begin() + 1, line.args.end(), "shift") != line.args.end();
     bool ctrl = std::find(line.args.begin() + 1, line.args.end(), "ctrl") != line.args.end();
-    if (shift) system.InjectKey(key::kShift, true, true);
-    if (ctrl) system.InjectKey(key::kControl, true, shift);
-    system.InjectKey(k.key, true, shift);
+    if (shift) system.InjectKey(key::kShift, true, true, false);
+    if (ctrl) system.InjectKey(key::kControl, true, shift, true);
+    system.InjectKey(k.key, true, shift, ctrl);
     int ch = k.ch;
     if (shift && ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
     // A Control combination types nothing.
     if (ch && !ctrl) system.InjectChar(ch);
-    system.InjectKey(k.key, false, shift);
-    if (ctrl) system.InjectKey(key::kControl, false, shift);
-    if (shift) system.InjectKey(key::kShift, false, false);
+    system.InjectKey(k.key, false, shift, ctrl);
+    if (ctrl) system.InjectKey(key::kControl, false, shift, false);
+    if (shift) system.InjectKey(key::kShift, false, false, false);
   } else if (verb == "command") {
     if (!needActive()) return;
     int id = arg(0);

@@ -201,12 +201,13 @@ void WindowSystem::InjectStylus(StylusAction action, Point screenPoint) {
   input_.push_back(in);
 }
 
-void WindowSystem::InjectKey(int key, bool down, bool shift) {
+void WindowSystem::InjectKey(int key, bool down, bool shift, bool ctrl) {
   RawInput in;
   in.kind = RawInput::Kind::Key;
   in.key = key;
   in.down = down;
   in.shift = shift;
+  in.ctrl = ctrl;
   input_.push_back(in);
 }
 
@@ -272,8 +273,7 @@ void WindowSystem::DeliverInput(const RawInput& in) {
                      : MessageKind::KeyUp;
   m.key = in.key;
   m.shift = in.shift;
-  if (in.kind == RawInput::Kind::Key && in.key == key::kControl) ctrlDown_ = in.down;
-  m.ctrl = ctrlDown_;
+  m.ctrl = in.ctrl;
   Window* active = ActiveWindow();
   for (auto it = keyFilters_.rbegin(); it != keyFilters_.rend(); ++it) {
     Window* owner = Find(it->owner);

@@ -91,7 +91,8 @@ class WindowSystem {
 
   // Input from the host, queued and routed when delivered.
   void InjectStylus(StylusAction action, Point screenPoint);
-  void InjectKey(int key, bool down, bool shift);
+  // Keys carry the modifier state with them, as the host saw it.
+  void InjectKey(int key, bool down, bool shift, bool ctrl);
   void InjectChar(int ch);
   Point LastStylusPoint() const { return lastStylus_; }
 
@@ -144,6 +145,7 @@ class WindowSystem {
     int key = 0;
     bool down = false;
     bool shift = false;
+    bool ctrl = false;
   };
   struct KeyFilterEntry {
     WindowHandle owner;
@@ -181,7 +183,6 @@ class WindowSystem {
   WindowHandle focus_ = kNoWindow;
   WindowHandle capture_ = kNoWindow;
   Point lastStylus_;
-  bool ctrlDown_ = false;
   bool quitRequested_ = false;
   bool inputExhausted_ = false;
   int quitCode_ = 0;

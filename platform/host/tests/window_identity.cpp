@@ -95,7 +95,7 @@ TEST(WindowIdentityTest, ScaledWindowRepeatsEachPixel) {
     EXPECT_EQ(differing, 0u);
 }
 
-TEST(WindowIdentityTest, InputArrivesInDevicePixelsWithShiftAndClose) {
+TEST(WindowIdentityTest, InputArrivesInDevicePixelsWithModifiersAndClose) {
     auto window = OpenWindow(2);
     ASSERT_TRUE(window);
     while (window->PollEvent()) {
@@ -133,6 +133,21 @@ TEST(WindowIdentityTest, InputArrivesInDevicePixelsWithShiftAndClose) {
     e.key.keysym.sym = SDLK_n;
     push(e);
     e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RCTRL;
+    e.key.keysym.mod = KMOD_RCTRL;
+    push(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_n;
+    e.key.keysym.mod = KMOD_LCTRL;  // an accelerator
+    push(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_s;
+    e.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
+    push(e);
+    e = SDL_Event{};
     e.type = SDL_QUIT;
     push(e);
 
@@ -140,14 +155,17 @@ TEST(WindowIdentityTest, InputArrivesInDevicePixelsWithShiftAndClose) {
         EventKind kind;
         int x, y;
         Key key;
-        bool shift;
+        bool shift, control;
     } expected[] = {
-        {EventKind::StylusDown, 50, 25, Key::None, false},
-        {EventKind::StylusMove, 100, kHeight - 1, Key::None, false},
-        {EventKind::StylusUp, 0, 1, Key::None, false},
-        {EventKind::KeyDown, 0, 0, Key::Left, true},
-        {EventKind::KeyDown, 0, 0, static_cast<Key>('N'), false},
-        {EventKind::Quit, 0, 0, Key::None, false},
+        {EventKind::StylusDown, 50, 25, Key::None, false, false},
+        {EventKind::StylusMove, 100, kHeight - 1, Key::None, false, false},
+        {EventKind::StylusUp, 0, 1, Key::None, false, false},
+        {EventKind::KeyDown, 0, 0, Key::Left, true, false},
+        {EventKind::KeyDown, 0, 0, static_cast<Key>('N'), false, false},
+        {EventKind::KeyDown, 0, 0, Key::Control, false, true},
+        {EventKind::KeyDown, 0, 0, static_cast<Key>('N'), false, true},
+        {EventKind::KeyUp, 0, 0, static_cast<Key>('S'), true, true},
+        {EventKind::Quit, 0, 0, Key::None, false, false},
     };
     for (const auto& want : expected) {
         auto got = window->PollEvent();
@@ -157,8 +175,9 @@ TEST(WindowIdentityTest, InputArrivesInDevicePixelsWithShiftAndClose) {
         EXPECT_EQ(got->x, want.x);
         EXPECT_EQ(got->y, want.y);
         EXPECT_EQ(got->key, want.key);
-        if (want.kind == EventKind::KeyDown) {
+        if (want.kind == EventKind::KeyDown || want.kind == EventKind::KeyUp) {
             EXPECT_EQ(got->shift, want.shift);
+            EXPECT_EQ(got->control, want.control);
         }
     }
 }
