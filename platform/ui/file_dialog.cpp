@@ -77,9 +77,17 @@ void FileDialog::OnOK() {
     MessageBox(this, "The file name \"" + name + "\" is not valid.", Text(), kMbOk | kMbIconExclamation);
     return;
   }
-  std::string path = options_.folder + "\\" + WithDefaultExtension(name, options_.defaultExtension);
-  if (options_.mode == FileDialogMode::Open && !platform::FileExists(options_.machine, path)) {
+  std::string fileName = WithDefaultExtension(name, options_.defaultExtension);
+  std::string path = options_.folder + "\\" + fileName;
+  bool exists = platform::FileExists(options_.machine, path);
+  if (options_.mode == FileDialogMode::Open && !exists) {
     MessageBox(this, "The file \"" + name + "\" was not found.", Text(), kMbOk | kMbIconExclamation);
+    return;
+  }
+  // Saving over a file is the user's decision; No lets them pick another name.
+  if (options_.mode == FileDialogMode::Save && exists &&
+      MessageBox(this, fileName + " already exists.\nDo you want to replace it?", Text(),
+                 kMbYesNo | kMbIconQuestion) != kIdYes) {
     return;
   }
   path_ = path;

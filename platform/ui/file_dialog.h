@@ -2,7 +2,8 @@
 // The file dialog over one folder of the emulated machine: the matching files in a
 // list, and a name field. OK with an empty name does nothing; a name without the
 // default extension gets it; opening a file that does not exist is refused with a
-// message. The chosen file is returned as a machine path.
+// message, and saving over one that does is asked about first. The chosen file is
+// returned as a machine path.
 #include <string>
 
 #include "platform/system/device_paths.h"

@@ -170,6 +170,28 @@ TEST_F(FrameworkTest, SaveAsOpenAndTheRecentFileList) {
   EXPECT_EQ(recent.Paths(), std::vector<std::string>{"\\My Documents\\summer.nxs"});
 }
 
+TEST_F(FrameworkTest, SaveAsAsksBeforeReplacingAFile) {
+  for (const char* path : {"\\My Documents\\summer.nxs", "\\My Documents\\autumn.nxs"}) {
+    ASSERT_TRUE(platform::WriteWholeFile(machine_, path, "NXS:old").ok());
+  }
+  ASSERT_TRUE(app_.InitInstance());
+  auto* doc = static_cast<TextDocument*>(app_.CurrentDocument());
+  doc->text = "Vega";
+  // No keeps the file and the dialog open for another name; Yes replaces.
+  s_.Drive("command 57604\ntype 1152 Summer\nok\n"
+           "expect-text Summer.nxs already exists.\nexpect-text question\nanswer no\n"
+           "type 1152 autumn\nok\nanswer yes\n");
+  s_.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  auto read = [this](const char* path) {
+    auto bytes = platform::ReadWholeFile(machine_, path, 100);
+    return bytes.ok() ? *bytes : std::string("(unreadable)");
+  };
+  EXPECT_EQ(read("\\My Documents\\summer.nxs"), "NXS:old");
+  EXPECT_EQ(read("\\My Documents\\autumn.nxs"), "NXS:Vega");
+  EXPECT_EQ(doc->PathName(), "\\My Documents\\autumn.nxs");
+}
+
 TEST_F(FrameworkTest, AnUnreadableDocumentShowsTheMessageAndKeepsTheOpenOne) {
   ASSERT_TRUE(platform::WriteWholeFile(machine_, "\\My Documents\\broken.nxs", "garbage").ok());
   app_.startFile = "\\My Documents\\broken.nxs";
