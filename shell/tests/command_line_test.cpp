@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/command_line.h"
@@ -67,6 +69,67 @@ TEST(CommandLine, AssignmentsApplyInOrderToVariablesOfEveryTypeAndToSwitches) {
     EXPECT_EQ(s.displayFlags[DisplayFlag::showStars], 0);
     EXPECT_EQ(s.viewAltitudeMinutes, -30);
     EXPECT_EQ(s.lockTarget, 9) << "the last assignment wins";
+}
+
+// The names users and documents know: each settings variable reaches its own
+// field, and each display switch name reaches its entry number and no other.
+TEST(CommandLine, EverySettingsVariableAndDisplaySwitchIsAssignableByName) {
+    struct Variable {
+        const char* assignment;
+        double (*read)(const Settings&);
+        double expected;
+    };
+    const Variable variables[] = {
+        {"latitude=-12.5", [](const Settings& s) -> double { return s.latitude; }, -12.5},
+        {"longitude=100.25", [](const Settings& s) -> double { return s.longitude; }, 100.25},
+        {"zoneOffsetMinutes=-300", [](const Settings& s) -> double { return s.zoneOffsetMinutes; }, -300},
+        {"daylightSaving=1", [](const Settings& s) -> double { return s.daylightSaving; }, 1},
+        {"latitudeNorth=0", [](const Settings& s) -> double { return s.latitudeNorth; }, 0},
+        {"longitudeEast=0", [](const Settings& s) -> double { return s.longitudeEast; }, 0},
+        {"updateIntervalSeconds=60", [](const Settings& s) -> double { return s.updateIntervalSeconds; }, 60},
+        {"updateStepCount=12", [](const Settings& s) -> double { return s.updateStepCount; }, 12},
+        {"updateUnit=4", [](const Settings& s) -> double { return s.updateUnit; }, 4},
+        {"lockTarget=9", [](const Settings& s) -> double { return s.lockTarget; }, 9},
+        {"starCountSetting=6", [](const Settings& s) -> double { return s.starCountSetting; }, 6},
+        {"colourMode=2", [](const Settings& s) -> double { return s.colourMode; }, 2},
+        {"viewAltitudeDegrees=-45", [](const Settings& s) -> double { return s.viewAltitudeDegrees; }, -45},
+        {"viewAltitudeMinutes=17", [](const Settings& s) -> double { return s.viewAltitudeMinutes; }, 17},
+        {"viewAzimuthDegrees=270", [](const Settings& s) -> double { return s.viewAzimuthDegrees; }, 270},
+        {"viewAzimuthMinutes=-8", [](const Settings& s) -> double { return s.viewAzimuthMinutes; }, -8},
+    };
+    for (const Variable& v : variables) {
+        const CommandLine c = ParseGood({"--set", v.assignment});
+        ASSERT_EQ(c.assignments.size(), 1u) << v.assignment;
+        Settings s;
+        ApplySettingAssignment(s, c.assignments[0]);
+        EXPECT_EQ(v.read(s), v.expected) << v.assignment;
+    }
+
+    // Entries 16, 35 and 41 have no function and no name.
+    const std::pair<const char*, std::size_t> switches[] = {
+        {"solidHorizon", 0},       {"showStars", 1},          {"showPlanets", 2},
+        {"showSights", 3},         {"showCompassPoints", 4},  {"showLabels", 5},
+        {"invertColours", 6},      {"showTimeAndPosition", 7}, {"showMessier", 8},
+        {"smallFont", 9},          {"hideBelowHorizon", 10},  {"showSunMoon", 11},
+        {"showOutlines", 12},      {"showTipAtStart", 13},    {"sunMoonToScale", 14},
+        {"showGauge", 15},         {"latitudeNorthCopy", 17}, {"longitudeEastCopy", 18},
+        {"showTrees", 19},         {"showPictures", 20},      {"cursorPadTimeZoom", 21},
+        {"showGrid", 22},          {"hourglassCursor", 23},   {"colourStars", 24},
+        {"realisticMoon", 25},     {"showEcliptic", 26},      {"redModeBit", 27},
+        {"monochromeModeBit", 28}, {"starsPageEnabled", 29},  {"orreryMode", 30},
+        {"starchart", 31},         {"showMilkyWay", 32},      {"smartStar", 33},
+        {"externalObjects", 34},   {"userObjectsReady", 36},  {"firstRun", 37},
+        {"colourCapable", 38},     {"realTimeMode", 39},      {"noStretchBlt", 40},
+    };
+    for (const auto& [name, entry] : switches) {
+        const CommandLine c = ParseGood({"--set", std::string(name) + "=1"});
+        ASSERT_EQ(c.assignments.size(), 1u) << name;
+        Settings s;
+        ApplySettingAssignment(s, c.assignments[0]);
+        std::array<uint8_t, kDisplayFlagCount> expected{};
+        expected[entry] = 1;
+        EXPECT_EQ(s.displayFlags.entries, expected) << name;
+    }
 }
 
 TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
