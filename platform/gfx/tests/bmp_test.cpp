@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/gfx.h"
@@ -143,7 +146,9 @@ TEST(BmpTest, FileLoadingAndEncoderRoundTrip) {
         SCOPED_TRACE(table.size());
         auto bytes = EncodeBmp(s, table);
         ASSERT_FALSE(bytes.empty());
-        auto path = std::filesystem::temp_directory_path() / "gfx_bmp_test_roundtrip.bmp";
+        // Named per process: another build's tests may run beside these.
+        auto path = std::filesystem::temp_directory_path() /
+                    ("gfx_bmp_test_roundtrip_" + std::to_string(::getpid()) + ".bmp");
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         Handle h = LoadBitmapFromFile(path.string());
         ASSERT_NE(h, kNoHandle);

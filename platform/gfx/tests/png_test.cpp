@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "platform/gfx/gfx.h"
 
@@ -8,8 +11,10 @@ using namespace gfx;
 
 namespace {
 
+// Named per process: another build's tests may run beside these.
 std::filesystem::path TempPath(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("gfx_png_test_") + name);
+    return std::filesystem::temp_directory_path() /
+           ("gfx_png_test_" + std::to_string(::getpid()) + "_" + name);
 }
 
 TEST(PngTest, WrittenSurfaceReadsBackIdentical) {

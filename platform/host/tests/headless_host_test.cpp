@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/png_io.h"
@@ -65,7 +68,9 @@ TEST(HeadlessHostTest, PresentKeepsTheScreenForScreenshots) {
     ASSERT_TRUE(h.Present(s));
     EXPECT_EQ(h.CaptureScreen()->pixels, s.pixels);
 
-    auto path = std::filesystem::temp_directory_path() / "host_headless_screenshot.png";
+    // Named per process: another build's tests may run beside these.
+    auto path = std::filesystem::temp_directory_path() /
+                ("host_headless_screenshot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(SaveScreenshot(h, path.string()));
     auto back = gfx::ReadPng(path.string());
     ASSERT_TRUE(back);
