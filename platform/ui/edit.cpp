@@ -66,6 +66,7 @@ void Edit::SelectAll() {
 }
 
 void Edit::Changed() {
+  ScrollCaretIntoView();
   Invalidate();
   NotifyParent(notify::kEditChange);
 }
@@ -81,6 +82,7 @@ void Edit::ReplaceSelection(std::string_view with) {
 
 void Edit::MoveCaret(size_t to) {
   caret_ = selectionStart_ = std::min(to, Text().size());
+  ScrollCaretIntoView();
   Invalidate();
 }
 
@@ -270,6 +272,24 @@ int Edit::VisibleLineCount() const {
   return std::max(1, gfx::RectHeight(TextArea()) / kLineHeightPx);
 }
 
+int Edit::CaretLine(const std::vector<Line>& lines) const {
+  int found = 0;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i].start > caret_) break;
+    found = i;
+  }
+  return found;
+}
+
+void Edit::ScrollCaretIntoView() {
+  if (!IsMultiLine()) return;
+  auto lines = WrappedLines();
+  int shown = VisibleLineCount();
+  int caretLine = CaretLine(lines);
+  int maxFirst = std::max(0, static_cast<int>(lines.size()) - shown);
+  firstLine_ = std::clamp(std::clamp(firstLine_, caretLine - shown + 1, caretLine), 0, maxFirst);
+}
+
 void Edit::ScrollLines(int delta) {
   if (!IsMultiLine()) return;
   int maxFirst = std::max(0, LineCount() - VisibleLineCount());
@@ -309,12 +329,13 @@ void Edit::OnPaint(gfx::Handle dc) {
     }
   } else {
     auto lines = WrappedLines();
+    int caretLine = CaretLine(lines);
     int y = area.top;
     for (int i = firstLine_; i < static_cast<int>(lines.size()) && y < area.bottom; ++i) {
       const Line& line = lines[i];
       DrawLabel(dc, Shown(t, line.start, line.end), Rect{area.left, y, area.right, y + kLineHeightPx}, ink,
                 gfx::kTextSingleLine | gfx::kTextNoPrefix | gfx::kTextExpandTabs);
-      if (focused && !IsReadOnly() && caret_ >= line.start && caret_ <= line.end) {
+      if (focused && !IsReadOnly() && i == caretLine) {
         int cx = area.left + TextSize(Shown(t, line.start, caret_)).cx;
         VerticalLine(dc, cx, y, y + kLineHeightPx, ink);
       }

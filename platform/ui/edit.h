@@ -46,6 +46,10 @@ class Edit : public Control {
     size_t end;
   };
   std::vector<Line> WrappedLines() const;
+  // The line the caret shows on: where a wrapped line ends the next one begins,
+  // and the caret goes with the text that follows it.
+  int CaretLine(const std::vector<Line>& lines) const;
+  void ScrollCaretIntoView();
   Rect TextArea() const;
   Rect ScrollBarArea() const;
   bool HasScrollBar() const;

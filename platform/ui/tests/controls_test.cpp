@@ -84,6 +84,45 @@ TEST(EditMultiLine, ScrollsThroughTextLongerThanTheBox) {
   EXPECT_EQ(edit.FirstVisibleLine(), 21 - 5);
 }
 
+TEST(EditMultiLine, TypingKeepsTheCaretLineInView) {
+  std::string eightLines = "type 1008 1\n";
+  for (char digit = '2'; digit <= '8'; ++digit) eightLines += std::string("key enter\nkey ") + digit + "\n";
+  struct Case {
+    const char* what;
+    std::string script;
+    int lines;
+    int firstVisible;
+  };
+  const Case cases[] = {
+      {"eight typed lines: the last five show", eightLines, 8, 3},
+      {"home goes back to the top", eightLines + "key home\n", 8, 0},
+      {"deleting lines scrolls back as the text shrinks",
+       eightLines + "key back\nkey back\nkey back\nkey back\nkey back\nkey back\n", 5, 0},
+      {"one long paragraph wraps beyond the box",
+       "type 1008 " + std::string(40, 'w') + " stars and planets over the southern horizon tonight at dusk\n",
+       -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedSystem s;
+    Window owner;
+    owner.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "owner");
+    Edit edit;
+    edit.Create(s.System(), &owner, Rect{0, 0, 100, 70}, "", 1008, kStyleVisible | kEditMultiLine | kEditVScroll);
+    s.Drive(c.script);
+    s.System().RunLoop([] { return false; });
+    EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+    ASSERT_EQ(edit.VisibleLineCount(), 5);
+    if (c.lines >= 0) {
+      EXPECT_EQ(edit.LineCount(), c.lines);
+      EXPECT_EQ(edit.FirstVisibleLine(), c.firstVisible);
+    } else {
+      ASSERT_GT(edit.LineCount(), 5);
+      EXPECT_EQ(edit.FirstVisibleLine(), edit.LineCount() - 5);  // the caret sits on the last line
+    }
+  }
+}
+
 // A frame stand-in that counts the commands it receives.
 class CommandCounter : public Window {
  public:
