@@ -48,6 +48,7 @@ bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const 
 void StopSkyProgram(SkyProgram& program, Settings& settings, std::ostream& messages) {
     platform::Registry registry =
         platform::Registry::Open(program.device.hostFolder / platform::kRegistryFileName);
+    if (!registry.LoadProblem().empty()) messages << "noctaris: " << registry.LoadProblem() << "\n";
     SaveSettingsToRegistry(settings, program.view.scene.civil, registry,
                            [&messages](std::string_view text, std::string_view caption) {
                                messages << "noctaris: " << caption << ": " << text << "\n";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/system/registry.h"
 #include "shell/command_line.h"
 #include "shell/settings_record.h"
@@ -114,6 +117,34 @@ TEST(ProgramExit, WritesTheSettingsRecordToTheDeviceRegistry) {
     EXPECT_NEAR(ViewCentreAltitude(restored), -0.5, 1e-9);
     EXPECT_EQ(restored.viewAzimuthDegrees, 200);
     EXPECT_EQ(civil.year, 2026);
+}
+
+TEST(ProgramExit, ReportsAnUnreadableRegistryAndStillSaves) {
+    platform::testing::TempFolder folder;
+    const std::filesystem::path device = folder.path() / "device";
+    std::filesystem::create_directories(device);
+    const std::filesystem::path registryFile = device / std::string(platform::kRegistryFileName);
+    std::ofstream(registryFile) << "this is not a registry\n";
+    CommandLine commandLine;
+    commandLine.headless = true;
+    commandLine.deviceRoot = device.string();
+    Settings settings;
+    ApplyDefaultSettings(settings);
+    SkyProgram program;
+    platform::Random random(1);
+    std::ostringstream messages;
+    ASSERT_TRUE(StartSkyProgram(program, commandLine, Clock(2026, 1, 15, 21), settings, random, messages));
+    StopSkyProgram(program, settings, messages);
+    EXPECT_NE(messages.str().find("registry.txt"), std::string::npos) << messages.str();
+    // The broken file was kept aside and a fresh registry holds the settings.
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(device))
+        keptAside |= entry.path().filename().string().starts_with("registry.txt.corrupt-");
+    EXPECT_TRUE(keptAside);
+    platform::Registry registry = platform::Registry::Open(registryFile);
+    EXPECT_TRUE(registry.LoadProblem().empty());
+    EXPECT_TRUE(registry.QueryValue(platform::RegistryRoot::LocalMachine, std::string(kSettingsRegistryKey),
+                                    std::string(kSettingsRegistryValue)).ok());
 }
 
 // A device started before whose catalogue was removed: the message, and a sky without stars.
