@@ -131,8 +131,14 @@ void CommandBar::OpenMenu(int index) {
   std::vector<MenuItem> items = menus_[index].items;
   if (Window* target = Target()) UpdateMenuItems(*target, items);
   popup_ = std::make_unique<MenuPopup>(std::move(items), target_, nullptr);
+  popup_->SetOnClosed([this] {
+    openMenu_ = -1;
+    Invalidate();
+  });
   Rect title = MenuTitleRect(index);
-  popup_->Open(System(), ClientToScreen(Point{title.left, 0}), true, TopLevel());
+  if (!popup_->Open(System(), ClientToScreen(Point{title.left, 0}), true, TopLevel())) return;
+  openMenu_ = index;
+  Invalidate();
 }
 
 std::string CommandBar::ShownTooltip() const {
@@ -224,7 +230,9 @@ void CommandBar::OnPaint(gfx::Handle dc) {
   HorizontalLine(dc, 0, c.right, 0, SystemColour(SysColour::ButtonShadow));
   for (int i = 0; i < static_cast<int>(menus_.size()); ++i) {
     Rect r = MenuTitleRect(i);
-    DrawLabel(dc, menus_[i].text, r, SystemColour(SysColour::MenuText),
+    bool open = i == openMenu_;
+    if (open) FillBox(dc, r, SystemColour(SysColour::Highlight));
+    DrawLabel(dc, menus_[i].text, r, SystemColour(open ? SysColour::HighlightText : SysColour::MenuText),
               gfx::kTextCentre | gfx::kTextVCentre | gfx::kTextSingleLine, DialogBoldFont());
   }
   gfx::Handle source = gfx::kNoHandle;

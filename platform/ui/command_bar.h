@@ -89,6 +89,7 @@ class CommandBar : public Window {
   WindowHandle target_ = kNoWindow;
   std::unique_ptr<MenuPopup> popup_;
   std::unique_ptr<TooltipWindow> tooltip_;
+  int openMenu_ = -1;  // its title is drawn lit while the menu is open
   int pressedButton_ = -1;
   bool pressedInside_ = false;
 };

@@ -98,6 +98,13 @@ void MenuPopup::CloseAll() {
   root->Destroy();
 }
 
+void MenuPopup::OnDestroy() {
+  if (!onClosed_) return;
+  auto onClosed = std::move(onClosed_);
+  onClosed_ = nullptr;
+  onClosed();
+}
+
 Rect MenuPopup::ItemRect(int index) const {
   int y = 1;
   for (int i = 0; i < index; ++i) y += items_[i].separator ? kSeparatorHeightPx : kItemHeightPx;

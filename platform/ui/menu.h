@@ -2,6 +2,7 @@
 // Menus: items with commands, separators, check marks, greyed items and submenus,
 // and the pop-up window that shows one (opening upwards from the menu bar, submenus
 // to the side). Choosing an item posts its command to the menu's target window.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ class MenuPopup : public Window {
   ~MenuPopup() override;
   bool Open(WindowSystem& system, Point anchor, bool upwards, Window* owner);
   void CloseAll();
+  // Run once when this menu closes, however it closes (the menu bar unlights its title).
+  void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
   const std::vector<MenuItem>& Items() const { return items_; }
   MenuPopup* OpenSubmenu() const { return child_.get(); }
@@ -61,6 +64,7 @@ class MenuPopup : public Window {
   void OnStylusDown(Point p) override;
   void OnStylusMove(Point p) override;
   void OnStylusUp(Point p) override;
+  void OnDestroy() override;
 
  private:
   int ItemAt(Point screen) const;
@@ -75,6 +79,7 @@ class MenuPopup : public Window {
   MenuPopup* parentMenu_;
   std::unique_ptr<MenuPopup> child_;
   int highlighted_ = -1;
+  std::function<void()> onClosed_;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/system_colours.h"
 #include "platform/ui/tests/ui_test_support.h"
 
 namespace ui {
@@ -155,6 +156,65 @@ TEST(CommandBarTest, TapRunsAndHoldExplainsTheButton) {
   EXPECT_TRUE(bar.SetButtonCheck(32781, false));
   EXPECT_FALSE(bar.IsButtonChecked(32781));
   EXPECT_FALSE(bar.SetButtonCheck(12345, true));
+}
+
+TEST(CommandBarTest, TheOpenMenusTitleIsLitUntilTheMenuCloses) {
+  testing::ScriptedSystem s;
+  CommandCounter frame;
+  frame.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "Noctaris");
+  CommandBar bar;
+  ASSERT_TRUE(bar.CreateBar(frame));
+  bar.InsertMenuBar({Menu{"File", {MenuCommand("Exit", 57665)}}, Menu{"Tools", {MenuCommand("Orrery", 32791)}}});
+  // Per title: how many pixels show the highlight and the highlighted text colours.
+  auto lit = [&](int index) {
+    Rect r = bar.MenuTitleRect(index);
+    Point origin = bar.ClientToScreen(Point{r.left, r.top});
+    const gfx::Surface& screen = s.System().ComposeScreen();
+    int highlight = 0, text = 0;
+    for (int y = origin.y; y < origin.y + gfx::RectHeight(r); ++y) {
+      for (int x = origin.x; x < origin.x + gfx::RectWidth(r); ++x) {
+        gfx::Colour c = gfx::SurfacePixel(screen, x, y);
+        highlight += c == SystemColour(SysColour::Highlight);
+        text += c == SystemColour(SysColour::HighlightText);
+      }
+    }
+    return std::pair{highlight, text};
+  };
+  auto tapTitle = [&](int index) {
+    Rect r = bar.MenuTitleRect(index);
+    s.System().InjectStylus(StylusAction::Down, bar.ClientToScreen(Point{r.left + 3, r.top + 3}));
+    s.System().InjectStylus(StylusAction::Up, bar.ClientToScreen(Point{r.left + 3, r.top + 3}));
+    s.System().PumpPending();
+  };
+  const int titleArea = gfx::RectWidth(bar.MenuTitleRect(1)) * gfx::RectHeight(bar.MenuTitleRect(1));
+  EXPECT_EQ(lit(1), (std::pair{0, 0}));
+
+  tapTitle(1);
+  ASSERT_NE(bar.OpenPopup(), nullptr);
+  auto [background, text] = lit(1);
+  EXPECT_GT(text, 0);
+  EXPECT_EQ(background + text, titleArea);  // the whole title, nothing else
+  EXPECT_EQ(lit(0), (std::pair{0, 0}));
+
+  tapTitle(0);  // a tap outside the open menu only closes it
+  EXPECT_EQ(bar.OpenPopup(), nullptr);
+  EXPECT_EQ(lit(1), (std::pair{0, 0}));
+  tapTitle(0);
+  EXPECT_GT(lit(0).second, 0);
+
+  ASSERT_NE(bar.OpenPopup(), nullptr);
+  bar.OpenPopup()->Choose(0);  // a command closes the menu
+  s.System().PumpPending();
+  EXPECT_EQ(frame.commands, std::vector<int>{57665});
+  EXPECT_EQ(lit(0), (std::pair{0, 0}));
+
+  tapTitle(1);
+  EXPECT_GT(lit(1).second, 0);
+  s.System().InjectStylus(StylusAction::Down, Point{120, 100});
+  s.System().InjectStylus(StylusAction::Up, Point{120, 100});
+  s.System().PumpPending();
+  EXPECT_EQ(bar.OpenPopup(), nullptr);
+  EXPECT_EQ(lit(1), (std::pair{0, 0}));
 }
 
 }  // namespace
