@@ -4,6 +4,7 @@
 
 #include "platform/ui/paint_util.h"
 #include "platform/ui/system_colours.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/window_system.h"
 
 namespace ui {
@@ -14,6 +15,21 @@ constexpr int kItemHeightPx = 14;
 constexpr int kMaxVisibleItems = 8;
 constexpr int kScrollBarWidthPx = 13;
 const std::string kNoText;
+
+int LowerAscii(int ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }
+
+// Type-ahead: the first entry after `after` (wrapping round) whose text begins with
+// the character ch, letters in either case; -1 when none does.
+int NextEntryStartingWith(const std::vector<std::string>& items, int ch, int after) {
+  int count = static_cast<int>(items.size());
+  if (ch < ' ' || count == 0) return -1;
+  for (int step = 1; step <= count; ++step) {
+    int index = ((after + step) % count + count) % count;
+    std::vector<int> text = DecodeUtf8(items[index]);
+    if (!text.empty() && LowerAscii(text.front()) == LowerAscii(ch)) return index;
+  }
+  return -1;
+}
 }  // namespace
 
 // The opened list: a top-level window owned by its control, taking every stylus
@@ -45,9 +61,10 @@ class ListPopup : public Window {
   bool Scrolls() const { return owner_.Count() > kMaxVisibleItems; }
   int Highlighted() const { return highlighted_; }
 
-  void MoveHighlight(int delta) {
+  void MoveHighlight(int delta) { Highlight(highlighted_ + delta); }
+  void Highlight(int index) {
     if (owner_.Count() == 0) return;
-    highlighted_ = std::clamp(highlighted_ + delta, 0, owner_.Count() - 1);
+    highlighted_ = std::clamp(index, 0, owner_.Count() - 1);
     if (highlighted_ < first_) first_ = highlighted_;
     if (highlighted_ >= first_ + Rows()) first_ = highlighted_ - Rows() + 1;
     Invalidate();
@@ -224,6 +241,19 @@ void DropDownList::OnKeyDown(int key, bool) {
     SetSelection(next);
     NotifyParent(notify::kSelectionChange);
   }
+}
+
+void DropDownList::OnChar(int ch) {
+  // With the list open the letter only moves its highlight; Enter then chooses.
+  if (IsListOpen()) {
+    int match = NextEntryStartingWith(items_, ch, popup_->Highlighted());
+    if (match >= 0) popup_->Highlight(match);
+    return;
+  }
+  int match = NextEntryStartingWith(items_, ch, selection_);
+  if (match < 0 || match == selection_) return;
+  SetSelection(match);
+  NotifyParent(notify::kSelectionChange);
 }
 
 void DropDownList::OnPaint(gfx::Handle dc) {

@@ -2,7 +2,8 @@
 // Drop-down list: shows the selected entry; a tap opens the list below it (above
 // when there is no room). The parent hears notify::kDropDown when the list opens,
 // notify::kCloseUp when it closes, and notify::kSelectionChange when the user
-// chose another entry. Changing the selection from the program notifies nothing.
+// chose another entry (a tap, the arrow keys, or typing the first letter of an
+// entry). Changing the selection from the program notifies nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class DropDownList : public Control, public Choosable {
   void OnPaint(gfx::Handle dc) override;
   void OnStylusDown(Point p) override;
   void OnKeyDown(int key, bool shift) override;
+  void OnChar(int ch) override;
   void OnSetFocus() override { Invalidate(); }
   void OnKillFocus() override { Invalidate(); }
   void OnDestroy() override;

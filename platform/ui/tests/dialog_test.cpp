@@ -194,5 +194,43 @@ TEST(DialogDropDown, KeysMoveInTheOpenedListAndEnterChooses) {
   EXPECT_EQ(dlg.selectionChanges, 1);
 }
 
+TEST(DialogDropDown, ATypedLetterSelectsTheNextEntryStartingWithIt) {
+  // Entries: Second(s) Minute(s) Hour(s) Day(s) Month(s) Year(s); Second(s) is chosen.
+  // Opening and closing the list gives it the focus.
+  const std::string focus = "click 1061\nkey escape\n";
+  struct Case {
+    std::string keys;
+    int unit;
+    int selectionChanges;
+  } cases[] = {
+      {"key m\n", 1, 1},
+      {"key m\nkey m\n", 4, 2},
+      {"key m\nkey m\nkey m\n", 1, 3},  // round to the first again
+      {"key d shift\n", 3, 1},            // either case
+      {"key s\n", 0, 0},                  // only the chosen entry starts with it
+      {"key x\n", 0, 0},                  // none does
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing::ScriptedSystem s;
+    CountDialog dlg;
+    s.Drive(focus + c.keys + "ok\n");
+    EXPECT_EQ(dlg.DoModal(), kIdOk);
+    EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+    EXPECT_EQ(dlg.unit, c.unit);
+    EXPECT_EQ(dlg.selectionChanges, c.selectionChanges);
+  }
+}
+
+TEST(DialogDropDown, ATypedLetterInTheOpenListMovesItsHighlightForEnter) {
+  testing::ScriptedSystem s;
+  CountDialog dlg;
+  s.Drive("click 1061\nkey y\nkey enter\nexpect-text Year(s)\nok\n");
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  EXPECT_EQ(dlg.unit, 5);
+  EXPECT_EQ(dlg.selectionChanges, 1);
+}
+
 }  // namespace
 }  // namespace ui
