@@ -4,29 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "sky_at.h"
+
 #include "engine/numeric.h"
 #include "engine/rise_set.h"
 
 namespace {
-
-struct Sky {
-    TimeBase time;
-    CivilDateTime civil;
-    Observer observer;
-    BodyTable bodies;
-};
-
-Sky SkyAt(CivilDateTime civil, double latitude, double longitude, int zone, int daylight) {
-    Sky sky;
-    sky.civil = civil;
-    sky.observer.latitude = latitude;
-    sky.observer.longitude = longitude;
-    sky.observer.zoneOffsetMinutes = static_cast<int16_t>(zone);
-    sky.observer.daylightSaving = static_cast<int16_t>(daylight);
-    SetFromCivilFields(sky.time, sky.civil, sky.observer);
-    ComputeAll(sky.time, sky.civil, sky.observer, sky.bodies);
-    return sky;
-}
 
 TEST(ComputeAll, EveryBodyIsComputedForTheSameUniversalInstantWhateverTheZone) {
     // 09:30 local at zone +600 with daylight saving is 22:30 UT of the previous day.

@@ -4,31 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "sky_at.h"
+
 #include "engine/compute_all.h"
 #include "engine/lunar_phase_name.h"
 #include "engine/numeric.h"
 
 namespace {
-
-struct Sky {
-    TimeBase time;
-    CivilDateTime civil;
-    Observer observer;
-    BodyTable bodies;
-    CentrePoint centre;
-};
-
-Sky SkyAt(CivilDateTime civil, double latitude, double longitude, int zone = 0, int daylight = 0) {
-    Sky sky;
-    sky.civil = civil;
-    sky.observer.latitude = latitude;
-    sky.observer.longitude = longitude;
-    sky.observer.zoneOffsetMinutes = static_cast<int16_t>(zone);
-    sky.observer.daylightSaving = static_cast<int16_t>(daylight);
-    SetFromCivilFields(sky.time, sky.civil, sky.observer);
-    ComputeAll(sky.time, sky.civil, sky.observer, sky.bodies);
-    return sky;
-}
 
 TEST(RiseSet, PolarDayAndNightGiveTheFlags) {
     Sky summer = SkyAt({2021, 6, 21, 12, 0, 0}, 80.0, 15.0, 60, 1);
