@@ -153,7 +153,6 @@ std::string CommandLineUsage() {
            "  --render FILE.png         render the sky to a PNG file\n"
            "  --centre ALT AZ           view centre altitude and azimuth in degrees\n"
            "  --field-scale F           field scale of the view, 0.01 to 2\n"
-           "  --script FILE             drive the program from a script of user actions\n"
            "  --help                    show this text\n"
            "\n" +
            DescribeSettingNames();

@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
+    // Scripts drive the application's windows and dialogs; the sky window alone takes none.
+    if (commandLine.scriptPath) {
+        std::cerr << "noctaris: --script: this version of noctaris cannot be driven by a script\n";
+        return kCommandLineErrorExitCode;
+    }
 
     CivilDateTime civil;
     const platform::Status startup = PrepareStartupSettings(

@@ -39,6 +39,12 @@ TEST(Program, BadSettingExitsWithCodeTwoAndSaysWhy) {
     EXPECT_NE(unknown.output.find("unknown setting name \"nosuchThing\""), std::string::npos) << unknown.output;
 }
 
+TEST(Program, RefusesAScriptItCannotRun) {
+    const ProgramRun run = RunProgram("--headless --script nothing.txt");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("--script"), std::string::npos) << run.output;
+}
+
 TEST(Program, HelpPrintsUsage) {
     const ProgramRun run = RunProgram("--help");
     EXPECT_EQ(run.exitCode, 0);
