@@ -74,8 +74,10 @@ bool Dialog::CreateTopLevel(WindowSystem& system) {
   child_ = false;
   uint32_t style = kStyleVisible;
   if (alwaysCaptioned_ || system.GetFlavour() == Flavour::Desktop) style |= kStyleCaption;
+  // The owner is the window active before this dialog shows itself.
+  Window* owner = owner_ && owner_->IsCreated() ? owner_->TopLevel() : system.ActiveWindow();
   if (!Create(system, nullptr, PlaceOnScreen(system), template_.caption, template_.id, style)) return false;
-  SetOwner(owner_ && owner_->IsCreated() ? owner_->TopLevel() : system.ActiveWindow());
+  SetOwner(owner);
   system.PushKeyFilter(this, [this](const Message& m) { return HandleDialogKey(m); });
   CreateControls();
   return true;

@@ -66,7 +66,25 @@ Window* Window::TopLevel() {
 
 Window* Window::Owner() const { return IsCreated() ? system_->Find(owner_) : nullptr; }
 
-void Window::SetOwner(Window* owner) { owner_ = owner ? owner->Handle() : kNoWindow; }
+bool Window::SetOwner(Window* owner) {
+  owner_ = kNoWindow;
+  if (!owner) return true;
+  Window* self = TopLevel();
+  if (owner->AnyInOwnerChain([self](Window* top) { return top == self; })) return false;
+  owner_ = owner->Handle();
+  return true;
+}
+
+bool Window::AnyInOwnerChain(const std::function<bool(Window*)>& pred) {
+  // Chains are acyclic by construction; the bound keeps a walk finite whatever happens.
+  size_t steps = IsCreated() ? system_->TopLevels().size() + 1 : 1;
+  for (Window* top = TopLevel(); top && steps > 0; --steps) {
+    if (pred(top)) return true;
+    Window* next = top->Owner();
+    top = next ? next->TopLevel() : nullptr;
+  }
+  return false;
+}
 
 Window* Window::Child(int id) const {
   for (Window* c : children_) {

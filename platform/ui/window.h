@@ -2,6 +2,7 @@
 // A window: a rectangle in its parent's client area (a top-level window: on the
 // screen) with an id, a text, children, and handlers for the messages it receives.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,12 @@ class Window {
   // A top-level window's owner (a dialog's owner, a drop-down's control): stays
   // reachable while the owner is modal, and closes with it.
   Window* Owner() const;
-  void SetOwner(Window* owner);
+  // Owner chains never loop: an owner whose chain leads back to this window is
+  // refused and the window is left without one (false).
+  bool SetOwner(Window* owner);
+  // True when pred holds for this window's top level or a top level up its owner
+  // chain. The walk is bounded by the number of top-level windows.
+  bool AnyInOwnerChain(const std::function<bool(Window*)>& pred);
   const std::vector<Window*>& Children() const { return children_; }
   // The direct child with this id (the first one), or nullptr.
   Window* Child(int id) const;

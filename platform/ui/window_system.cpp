@@ -115,10 +115,8 @@ bool WindowSystem::IsModalBlocked(Window* window) const {
   for (auto it = modalStack_.rbegin(); it != modalStack_.rend() && !modal; ++it) modal = Find(*it);
   if (!modal) return false;
   // Reachable: the modal window's own tree, windows it owns, and the shell's chrome.
-  for (Window* top = window->TopLevel(); top; top = top->Owner() ? top->Owner()->TopLevel() : nullptr) {
-    if (top == modal || (top->Style() & kStyleTopmost)) return false;
-  }
-  return true;
+  return !window->AnyInOwnerChain(
+      [modal](Window* top) { return top == modal || (top->Style() & kStyleTopmost); });
 }
 
 void WindowSystem::Post(const Message& m) { queue_.push_back(Posted{m, nullptr}); }
@@ -278,11 +276,7 @@ void WindowSystem::DeliverInput(const RawInput& in) {
   for (auto it = keyFilters_.rbegin(); it != keyFilters_.rend(); ++it) {
     Window* owner = Find(it->owner);
     // A filter of the active window, or of a pop-up it owns (an opened list).
-    bool ofActive = false;
-    for (Window* top = owner ? owner->TopLevel() : nullptr; top && !ofActive;
-         top = top->Owner() ? top->Owner()->TopLevel() : nullptr) {
-      ofActive = top == active;
-    }
+    bool ofActive = owner && owner->AnyInOwnerChain([active](Window* top) { return top == active; });
     if (ofActive && it->filter(m)) return;
   }
   Window* target = Find(focus_);

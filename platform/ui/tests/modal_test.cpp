@@ -194,3 +194,63 @@ TEST(ModelessDialog, StaysOpenWithoutALoopAndClosesOnEndDialog) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A dialog whose OK asks for confirmation in a message box it does not name an owner for.
+class ConfirmingDialog : public Dialog {
+ public:
+  ConfirmingDialog() : Dialog(DialogTemplate{150, "Confirm", 160, 161, {}}) {}
+  int answer = 0;
+
+ protected:
+  void OnOK() override {
+    answer = MessageBox(nullptr, "Really?", "Please Confirm:", kMbYesNo);
+    Dialog::OnOK();
+  }
+};
+
+TEST(OwnerChain, ADialogOpenedWithoutAnOwnerIsOwnedByTheWindowActiveBeforeIt) {
+  testing::ScriptedSystem s;
+  Window frame;
+  frame.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "Noctaris");
+  s.Drive("wait 5\nok\n");
+  HoursDialog dlg;
+  Window* ownerSeen = nullptr;
+  s.System().PostTask([&] { ownerSeen = dlg.Owner(); });
+  dlg.DoModal();
+  EXPECT_EQ(ownerSeen, &frame);
+}
+
+TEST(OwnerChain, InputToTheDialogBehindAnOpenMessageBoxIsBlockedNotLooping) {
+  // Stylus and keys reach the blocked dialog while its confirmation box is open.
+  const char* inputs[] = {"tap 5 310\n", "key a\n", "press 100 200\nmove 110 210\nrelease 110 210\n"};
+  for (const char* input : inputs) {
+    testing::ScriptedSystem s;
+    s.Drive(std::string("wait 5\nok\n") + input + "answer yes\n");
+    ConfirmingDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), kIdOk) << input;
+    EXPECT_EQ(dlg.answer, kIdYes) << input;
+    EXPECT_FALSE(s.Runner().Failed()) << s.Runner().Error();
+  }
+}
+
+TEST(OwnerChain, AnOwnerThatWouldCloseALoopIsRefused) {
+  testing::ScriptedSystem s;
+  Window a, b, c;
+  a.Create(s.System(), nullptr, Rect{0, 0, 10, 10}, "a");
+  b.Create(s.System(), nullptr, Rect{0, 0, 10, 10}, "b");
+  c.Create(s.System(), nullptr, Rect{0, 0, 10, 10}, "c");
+  EXPECT_TRUE(b.SetOwner(&a));
+  EXPECT_TRUE(c.SetOwner(&b));
+  EXPECT_FALSE(a.SetOwner(&c));  // a <- b <- c <- a
+  EXPECT_EQ(a.Owner(), nullptr);
+  EXPECT_FALSE(a.SetOwner(&a));
+  EXPECT_EQ(a.Owner(), nullptr);
+  EXPECT_TRUE(c.AnyInOwnerChain([&](Window* w) { return w == &a; }));
+  EXPECT_FALSE(a.AnyInOwnerChain([&](Window* w) { return w == &c; }));
+}
+
+}  // namespace
+}  // namespace ui
