@@ -9,7 +9,7 @@
 #include "engine/device_provisioning.h"
 #include "platform/gfx/gfx.h"
 #include "platform/system/random.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/present.h"
 #include "skyview/sky_view.h"
 #include "skyview/view_operations.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/settings_assignment.h"
+#include "settings/settings_assignment.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/system/clock_reading.h"
-#include "shell/settings_assignment.h"
+#include "settings/settings_assignment.h"
 
 // The command line shared by every mode of noctaris, checked as a whole before
 // the program does anything. Options:

@@ -6,9 +6,9 @@
 #include "engine/ephemeris_report.h"
 #include "platform/system/device_clock.h"
 #include "shell/command_line.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/startup_settings.h"
-#include "skyview/sky_program.h"
+#include "shell/sky_program.h"
 
 namespace {
 constexpr int kFailureExitCode = 1;

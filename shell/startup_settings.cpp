@@ -1,9 +1,9 @@
 #include "shell/startup_settings.h"
 
 #include "shell/command_line.h"
-#include "shell/document_file.h"
-#include "shell/settings.h"
-#include "shell/settings_assignment.h"
+#include "settings/document_file.h"
+#include "settings/settings.h"
+#include "settings/settings_assignment.h"
 
 platform::Status PrepareStartupSettings(const CommandLine& commandLine, const platform::ClockReading& clockReading,
                                         Settings& settings, CivilDateTime& civil) {

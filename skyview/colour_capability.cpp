@@ -1,7 +1,7 @@
 #include "skyview/colour_capability.h"
 
 #include "platform/gfx/dc.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/sky_view.h"
 
 bool CheckColourCapability(SkyView& view, Settings& settings, gfx::Handle windowDc) {

@@ -5,7 +5,7 @@
 #include "platform/gfx/colour.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/handle.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/projection.h"
 
 inline bool IsOn(const Settings& settings, DisplayFlag flag) { return settings.displayFlags[flag] != 0; }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/gfx/pen_brush.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

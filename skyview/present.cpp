@@ -1,7 +1,7 @@
 #include "skyview/present.h"
 
 #include "platform/gfx/gfx.h"
-#include "shell/settings_view_centre.h"
+#include "settings/settings_view_centre.h"
 #include "skyview/layer_support.h"
 #include "skyview/red_screen.h"
 #include "skyview/render_frame.h"

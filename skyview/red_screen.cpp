@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/palette.h"
 
 namespace {

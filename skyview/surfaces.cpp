@@ -5,7 +5,7 @@
 #include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
 #include "resources/handheld/bitmaps/bitmap_resources.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/sky_view.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "skyview/view_startup.h"
 
 #include "engine/time_base.h"
-#include "shell/settings.h"
-#include "shell/settings_view_centre.h"
+#include "settings/settings.h"
+#include "settings/settings_view_centre.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/layer_support.h"
 #include "skyview/sky_view.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

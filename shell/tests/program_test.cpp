@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/settings_record.h"
-#include "shell/tests/temp_folder.h"
+#include "settings/settings_record.h"
+#include "settings/tests/temp_folder.h"
 
 namespace {
 

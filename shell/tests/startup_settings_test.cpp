@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/command_line.h"
-#include "shell/document_file.h"
-#include "shell/settings.h"
+#include "settings/document_file.h"
+#include "settings/settings.h"
 #include "shell/startup_settings.h"
-#include "shell/tests/temp_folder.h"
+#include "settings/tests/temp_folder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/system/random.h"
 #include "platform/system/tests/temp_folder.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/present.h"
 #include "skyview/sky_view.h"

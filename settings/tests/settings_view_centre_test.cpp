@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/settings.h"
-#include "shell/settings_view_centre.h"
+#include "settings/settings.h"
+#include "settings/settings_view_centre.h"
 
 namespace {
 

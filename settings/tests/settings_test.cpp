@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "shell/display_flags.h"
-#include "shell/settings.h"
+#include "settings/display_flags.h"
+#include "settings/settings.h"
 
 namespace {
 

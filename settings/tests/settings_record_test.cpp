@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/settings.h"
-#include "shell/settings_record.h"
+#include "settings/settings.h"
+#include "settings/settings_record.h"
 
 namespace {
 

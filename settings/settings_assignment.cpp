@@ -1,4 +1,4 @@
-#include "shell/settings_assignment.h"
+#include "settings/settings_assignment.h"
 
 #include <array>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <variant>
 
-#include "shell/display_flags.h"
-#include "shell/settings.h"
+#include "settings/display_flags.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "shell/settings_record.h"
+#include "settings/settings_record.h"
 
 #include <bit>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace off = settings_record_offset;
 

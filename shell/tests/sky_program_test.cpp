@@ -5,12 +5,12 @@
 
 #include "platform/system/registry.h"
 #include "shell/command_line.h"
-#include "shell/settings_record.h"
-#include "shell/settings_registry.h"
-#include "shell/settings_view_centre.h"
+#include "settings/settings_record.h"
+#include "settings/settings_registry.h"
+#include "settings/settings_view_centre.h"
 #include "skyview/centre_on_body.h"
-#include "skyview/sky_program.h"
-#include "sky_test_support.h"
+#include "shell/sky_program.h"
+#include "skyview/tests/sky_test_support.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/settings_registry.h"
+#include "settings/settings_registry.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "shell/settings.h"
-#include "shell/settings_record.h"
+#include "settings/settings.h"
+#include "settings/settings_record.h"
 
 platform::Status SaveSettingsToRegistry(Settings& settings, const CivilDateTime& civil, platform::Registry& registry,
                                         const ShowMessage& showMessage) {

@@ -9,12 +9,12 @@
 #include "platform/system/clock_reading.h"
 #include "platform/system/device_clock.h"
 #include "shell/command_line.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/centre_on_body.h"
 #include "skyview/present.h"
 #include "skyview/red_screen.h"
-#include "skyview/sky_program.h"
+#include "shell/sky_program.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/display_flags.h"
+#include "settings/display_flags.h"
 
 namespace {
 

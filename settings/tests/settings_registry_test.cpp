@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
-#include "shell/settings_registry.h"
-#include "shell/tests/temp_folder.h"
+#include "settings/settings.h"
+#include "settings/settings_registry.h"
+#include "settings/tests/temp_folder.h"
 
 namespace {
 

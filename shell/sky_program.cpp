@@ -1,4 +1,4 @@
-#include "skyview/sky_program.h"
+#include "shell/sky_program.h"
 
 #include <ostream>
 
@@ -9,8 +9,8 @@
 #include "platform/system/device_paths.h"
 #include "shell/command_line.h"
 #include "platform/system/registry.h"
-#include "shell/settings.h"
-#include "shell/settings_registry.h"
+#include "settings/settings.h"
+#include "settings/settings_registry.h"
 #include "skyview/colour_capability.h"
 #include "skyview/view_operations.h"
 #include "skyview/view_startup.h"

@@ -1,8 +1,8 @@
-#include "shell/settings_view_centre.h"
+#include "settings/settings_view_centre.h"
 
 #include <cmath>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 constexpr double kMinutesPerDegree = 60.0;

@@ -4,7 +4,7 @@
 #include "shell/command_line.h"
 #include "skyview/present.h"
 #include "skyview/red_screen.h"
-#include "skyview/sky_program.h"
+#include "shell/sky_program.h"
 
 namespace {
 constexpr int kFailureExitCode = 1;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shell/document_file.h"
-#include "shell/settings.h"
-#include "shell/settings_view_centre.h"
-#include "shell/tests/temp_folder.h"
+#include "settings/document_file.h"
+#include "settings/settings.h"
+#include "settings/settings_view_centre.h"
+#include "settings/tests/temp_folder.h"
 
 namespace {
 

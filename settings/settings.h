@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/observer.h"
-#include "shell/display_flags.h"
-#include "shell/settings_record.h"
+#include "settings/display_flags.h"
+#include "settings/settings_record.h"
 
 // Everything the user can set and the place the sky view looks at. Member
 // initialisers are the values at program load; ApplyDefaultSettings gives the

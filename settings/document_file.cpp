@@ -1,12 +1,12 @@
-#include "shell/document_file.h"
+#include "settings/document_file.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "shell/settings.h"
-#include "shell/settings_record.h"
+#include "settings/settings.h"
+#include "settings/settings_record.h"
 
 namespace {
 
