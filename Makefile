@@ -1,8 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +22,13 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b; done
+
+# noctaris in PREFIX (default ~/.local): bin/noctaris, lib/noctaris, share/noctaris, a desktop entry.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@if [ -f $(BUILD_DIR)/install_manifest.txt ]; then xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt; fi
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -34,8 +34,16 @@ platform::Status ReadDocumentFile(const std::filesystem::path& file, Settings& s
                                                                   ". The settings are unchanged.");
     }
     if (content->size() != kSettingsRecordSize) return WrongSize(file, content->size());
+    return ReadDocumentBytes(*content, settings, civil);
+}
 
-    std::copy(content->begin(), content->end(), settings.record.bytes.begin());
+platform::Status ReadDocumentBytes(std::string_view bytes, Settings& settings, CivilDateTime& civil) {
+    if (bytes.size() != kSettingsRecordSize) {
+        return platform::Status::Failure(platform::StatusCode::Malformed,
+                                         "a Noctaris document is exactly " + std::to_string(kSettingsRecordSize) +
+                                             " bytes, not " + std::to_string(bytes.size()));
+    }
+    std::copy(bytes.begin(), bytes.end(), settings.record.bytes.begin());
     UnpackSettings(settings, civil);
     return platform::Status::Success();
 }

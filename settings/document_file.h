@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include "engine/civil_date_time.h"
 #include "platform/system/atomic_file.h"
@@ -9,6 +10,11 @@ struct Settings;
 
 // A document file (".nxs") is exactly the 96-byte settings record: no header,
 // signature or version.
+
+// Takes a document's bytes (exactly the 96-byte record) into settings.record and unpacks
+// them into the live variables and the civil date and time. Anything else is refused
+// with the reason, and the record, the variables and the civil fields stay as they were.
+platform::Status ReadDocumentBytes(std::string_view bytes, Settings& settings, CivilDateTime& civil);
 
 // Reads a document into settings.record and unpacks it into the live variables
 // and the civil date and time. A file that cannot be read or is not exactly 96

@@ -26,3 +26,10 @@ void Present(SkyView& view, Settings& settings, gfx::Handle windowDc) {
     }
     StoreViewCentre(settings, Value(state.centreAltitude), Value(state.centreAzimuth));
 }
+
+void PresentWithoutRendering(SkyView& view, Settings& settings, gfx::Handle windowDc) {
+    const bool stale = view.state.needsRender;
+    view.state.needsRender = false;
+    Present(view, settings, windowDc);
+    view.state.needsRender = stale;
+}
