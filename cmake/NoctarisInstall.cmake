@@ -5,8 +5,11 @@
 include(GNUInstallDirs)
 set(NOCTARIS_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/noctaris)
 
-set_target_properties(noctaris PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS noctaris nx
+# The program and the libraries it loads (the drawing library is shared with the extension
+# library) find each other in that one folder.
+set(NOCTARIS_INSTALLED_TARGETS noctaris nx noctaris_gfx)
+set_target_properties(${NOCTARIS_INSTALLED_TARGETS} PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS ${NOCTARIS_INSTALLED_TARGETS}
         RUNTIME DESTINATION ${NOCTARIS_PRIVATE_DIR}
         LIBRARY DESTINATION ${NOCTARIS_PRIVATE_DIR})
 # The device programs noctaris starts, where they have been built.
