@@ -56,9 +56,14 @@ int main(int argc, char** argv) {
     }
     platform::Result<std::filesystem::path> root = platform::ResolveMachineRootFolder(
         platform::MachineKind::Device, options->deviceRoot, platform::ProcessEnvironment());
+    if (!root) {
+        std::cerr << "worldclock: no device folder: " << root.status.message << "\n";
+        return kUsageExitCode;
+    }
     std::error_code error;
-    if (!root || (std::filesystem::create_directories(*root, error), error)) {
-        std::cerr << "worldclock: no device folder: " << (root ? error.message() : root.status.message) << "\n";
+    std::filesystem::create_directories(*root, error);
+    if (error) {
+        std::cerr << "worldclock: cannot make the device folder " << *root << ": " << error.message() << "\n";
         return kUsageExitCode;
     }
     platform::Registry registry = platform::Registry::Open(*root / platform::kRegistryFileName);
