@@ -13,7 +13,7 @@ install(TARGETS ${NOCTARIS_INSTALLED_TARGETS}
         RUNTIME DESTINATION ${NOCTARIS_PRIVATE_DIR}
         LIBRARY DESTINATION ${NOCTARIS_PRIVATE_DIR})
 # The device programs noctaris starts, where they have been built.
-foreach(helper peghelp)
+foreach(helper peghelp worldclock)
   if(TARGET ${helper})
     install(TARGETS ${helper} RUNTIME DESTINATION ${NOCTARIS_PRIVATE_DIR})
   endif()

@@ -1,9 +1,9 @@
 #pragma once
 // The commands whose dialogs and side views live in dialogs/: one function each, called
 // by the view for its command. Each is the one place where its dialog is opened; what
-// the view does with a dialog's result is in skyview/ (goto_centring.h,
-// display_options_outcome.h) and on CNoctarisProView (RecomputeAndPresent,
-// ShowShellForDialog).
+// the view does with a dialog's result is on CNoctarisProView (RecomputeAndPresent,
+// PresentNow, ShowShellForDialog) and, for the options sheet, in
+// skyview/display_options_outcome.h.
 
 class CNoctarisProView;
 

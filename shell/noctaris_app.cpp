@@ -31,9 +31,11 @@ constexpr std::string_view kWindowTitle = "NoctarisPro";
 constexpr int kRecentFileCount = 4;
 constexpr gfx::Colour kDialogBackground = gfx::Rgb(0, 0, 0);
 constexpr gfx::Colour kDialogText = gfx::Rgb(192, 220, 255);
-// The help viewer, built next to this program.
+// The device programs this one starts, built next to it.
 constexpr std::string_view kHelpViewerName = "PegHelp.exe";
 constexpr std::string_view kHelpViewerProgram = "peghelp";
+constexpr std::string_view kWorldClockName = "clock.exe";
+constexpr std::string_view kWorldClockProgram = "worldclock";
 constexpr std::string_view kDocumentsFolder = "\\My Documents";
 // Scripted runs repeat exactly: the tips and the trees come from a fixed seed.
 constexpr uint64_t kScriptedRandomSeed = 1;
@@ -174,7 +176,8 @@ int RunApplication(const CommandLine& commandLine, Settings& settings) {
                    device,
                    DeviceClockFor(commandLine, system),
                    commandLine.scriptPath ? platform::Random(kScriptedRandomSeed) : platform::Random::SeededFromHost(),
-                   {{std::string(kHelpViewerName), ProgramFolder() / kHelpViewerProgram}},
+                   {{std::string(kHelpViewerName), ProgramFolder() / kHelpViewerProgram},
+                    {std::string(kWorldClockName), ProgramFolder() / kWorldClockProgram}},
                    {},
                    commandLine.headless,
                    instance ? instance->get() : nullptr,

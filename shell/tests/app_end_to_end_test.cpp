@@ -38,6 +38,10 @@ TEST_F(AppRun, StartupShowsTheAboutBoxThenTheWelcomeAndExitWritesTheRegistry) {
         "ok\n"
         "expect-text Welcome to Noctaris! As this is the first time\n"
         "answer ok\n"
+        "expect-text Set Time\n"
+        "cancel\n"
+        "expect-text Set Location\n"
+        "cancel\n"
         "dump main.json\n"
         "command 57665\n",
         "--set latitude=40.5");

@@ -13,6 +13,7 @@
 #include "settings/tests/temp_folder.h"
 #include "shell/noctaris_app.h"
 #include "shell/noctaris_view.h"
+#include "shell/tests/app_run.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ TEST_F(InProcessApp, AnotherStartBringsTheRunningProgramToTheFront) {
     app_.instance = instance->get();
     ASSERT_TRUE(platform::AskRunningInstanceToShow(device_, "Noctaris"));
     // The request waits until the program looks, a moment after it has started.
-    EXPECT_EQ(Run("ok\nanswer ok\nexpect-text Noctaris\nwait 500\n"), 0);
+    EXPECT_EQ(Run(std::string(app_testing::kStartup) + "expect-text Noctaris\nwait 500\n"), 0);
     EXPECT_EQ(host_.raises, 1);
 }
 
 TEST_F(InProcessApp, AFewColourDisplayStartsInTheStandardMode) {
     gfx::SetDisplayBitsPerPixel(4);
-    const int code = Run("expect-text Color: No\nok\nanswer ok\n");
+    const int code = Run(std::string("expect-text Color: No\n") + app_testing::kStartup);
     gfx::SetDisplayBitsPerPixel(16);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(settings_.colourMode, 1);
@@ -78,7 +79,7 @@ TEST_F(InProcessApp, AFewColourDisplayStartsInTheStandardMode) {
 }
 
 TEST_F(InProcessApp, TheClockKeepsTheDeviceAwakeAtEveryTick) {
-    EXPECT_EQ(Run("ok\nanswer ok\ncommand 32781\nwait 15000\ncommand 32781\nwait 15000\n"), 0);
+    EXPECT_EQ(Run(std::string(app_testing::kStartup) + "command 32781\nwait 15000\ncommand 32781\nwait 15000\n"), 0);
     EXPECT_EQ(app_.idleTimer.resetCount, 3u) << "one reset per tick while the clock runs";
 }
 

@@ -20,8 +20,9 @@ namespace app_testing {
 
 namespace fs = std::filesystem;
 
-// Every start shows the About box, then the welcome message: a script first closes both.
-inline constexpr const char* kStartup = "ok\nanswer ok\n";
+// Every start shows the About box, the welcome message, then the Set Time and Date and the
+// Set Location dialogs: a script first closes them, changing nothing.
+inline constexpr const char* kStartup = "ok\nanswer ok\ncancel\ncancel\n";
 
 struct ProgramRun {
     int exitCode = -1;

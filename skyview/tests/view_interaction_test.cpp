@@ -3,14 +3,10 @@
 
 #include <cmath>
 
-#include "engine/constellation_labels.h"
-#include "engine/coordinates.h"
-#include "engine/messier_catalogue.h"
 #include "resources/handheld/resource_ids.h"
 #include "skyview/bodies_layer.h"
 #include "skyview/centre_on_body.h"
 #include "skyview/display_options_outcome.h"
-#include "skyview/goto_centring.h"
 #include "skyview/hold_popup.h"
 #include "skyview/layer_support.h"
 #include "skyview/projection.h"
@@ -304,41 +300,6 @@ TEST(ViewCommands, MagnificationsQuickViewsAndToggles) {
     EXPECT_TRUE(RunViewCommand(sky.view, sky.settings, sky.windowDc, kCmdGotoMars));
     EXPECT_NEAR(Altitude(sky), ToDegrees(sky.view.scene.bodies[BodyId::Mars].altitude), 1e-6);
     EXPECT_FALSE(RunViewCommand(sky.view, sky.settings, sky.windowDc, kCmdOrreryMode));
-}
-
-TEST(GotoCentring, FirstChoiceWinsAndMessierSwitchesItselfOn) {
-    SkyFixture sky(Clock(2026, 1, 15, 21));
-    sky.Centre(10.0, 10.0);
-    EXPECT_FALSE(CentreOnGotoChoice(sky.view, sky.settings, sky.windowDc, {}));
-    EXPECT_DOUBLE_EQ(Azimuth(sky), 10.0);
-
-    ASSERT_TRUE(CentreOnGotoChoice(sky.view, sky.settings, sky.windowDc, {4, 3, 2, 31}));
-    EXPECT_NEAR(Azimuth(sky), ToDegrees(sky.view.scene.bodies[BodyId::Mars].azimuth), 1e-6);
-
-    ASSERT_TRUE(CentreOnGotoChoice(sky.view, sky.settings, sky.windowDc, {0, 1, 2, 31}));
-    EXPECT_NEAR(Altitude(sky), ToDegrees(LabelAltitude(sky.view.scene.labels, 32)), 1e-4);
-
-    ASSERT_TRUE(CentreOnGotoChoice(sky.view, sky.settings, sky.windowDc, {0, 0, 2, 31}));
-    EXPECT_NEAR(Altitude(sky), ToDegrees(LabelAltitude(sky.view.scene.labels, 1)), 1e-4);
-
-    ASSERT_EQ(sky.settings.displayFlags[DisplayFlag::showMessier], 0);
-    ASSERT_TRUE(CentreOnGotoChoice(sky.view, sky.settings, sky.windowDc, {0, 0, 0, 31}));
-    EXPECT_EQ(sky.settings.displayFlags[DisplayFlag::showMessier], 1);
-    EXPECT_NEAR(Altitude(sky), ToDegrees(MessierAltitude(sky.view.scene.messier, 30)), 1e-4);
-    EXPECT_NE(MessierAltitude(sky.view.scene.messier, 30), 0.0);
-}
-
-TEST(GotoCentring, EnteredRightAscensionAndDeclinationBecomeTheCentre) {
-    SkyFixture sky(Clock(2026, 1, 15, 21));
-    sky.Render();
-    // Betelgeuse's place: the centre comes to it, and the derived angles stay with it.
-    SetValue(sky.view.state.centreRightAscension, 5.9195);
-    SetValue(sky.view.state.centreDeclination, 7.407);
-    CentreOnEnteredEquatorial(sky.view, sky.settings, sky.windowDc);
-    EXPECT_NEAR(Value(sky.view.state.centreRightAscension), 5.9195, 1e-3);
-    EXPECT_NEAR(Value(sky.view.state.centreDeclination), 7.407, 1e-2);
-    const Horizontal place = EquatorialToHorizontal(sky.view.scene.time, 5.9195, 7.407);
-    EXPECT_NEAR(Altitude(sky), ToDegrees(place.altitude), 1e-6);
 }
 
 TEST(DisplayOptionsOutcome, AcceptTakesTheSwitchesCancelRestoresTheMode) {
