@@ -196,6 +196,9 @@ TEST_F(AppRun, OrreryFromRedInvertedModeAndBackRestoresIt) {
     };
     EXPECT_TRUE(redOnly(*before)) << "red mode shows only shades of red, the bars included";
     EXPECT_FALSE(redOnly(*orrery)) << "the orrery is drawn in the standard mode";
+    gfx::Surface bar = gfx::MakeSurface(240, 26);
+    std::copy(orrery->pixels.end() - 240 * 26, orrery->pixels.end(), bar.pixels.begin());
+    EXPECT_FALSE(redOnly(bar)) << "the command bar is no longer red either";
 }
 
 TEST_F(AppRun, RedModeReachesTheDialogsAndTheShell) {
@@ -315,6 +318,63 @@ TEST_F(AppRun, ASecondStartAsksTheRunningOneAndEndsAtOnce) {
     const ProgramRun next = Run(std::string(kStartup) + "dump next.json\n");
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_TRUE(fs::exists(File("next.json")));
+}
+
+// Every command of the menus, the command bar and the keys reaches its handler: each one's
+// dialog, message, check mark or change of the view shows.
+TEST_F(AppRun, EveryCommandReachesItsHandler) {
+    const ProgramRun run = Run(std::string(kStartup) +
+                               "command 57664\nexpect-text Library Reference: 31\nok\n"
+                               "command 32771\nexpect-text Set Time and Date\ncancel\n"
+                               "command 32774\nexpect-text Set Location\ncancel\n"
+                               "command 32776\nexpect-text Goto Object\ncancel\n"
+                               "command 32779\nexpect-text Goto RA/Declination\ncancel\n"
+                               "command 32778\nexpect-text Goto Altitude/Azimuth\ncancel\n"
+                               "command 32780\nexpect-text Set Update Parameters\ncancel\n"
+                               "command 57601\nexpect-text My Documents\ncancel\n"
+                               "command 57604\nexpect-text My Documents\ncancel\n"
+                               "command 32786\nexpect-text Magnitudes\ncommand 32786\n"
+                               "command 32791\nexpect-text Orbits not drawn to scale\ncommand 32791\n"
+                               "command 32815\nexpect-text x25\ncommand 32900\nexpect-text x50\n"
+                               "command 32816\nexpect-text x75\ncommand 32805\nexpect-text x1\n"
+                               "command 32789\nexpect-text x100\n"
+                               "command 32795\nexpect-text Alt:90:00\ncommand 32794\nexpect-text Alt:00:00\n"
+                               "command 32798\nexpect-text Az:180:00\ncommand 32799\nexpect-text Az:090:00\n"
+                               "command 32804\nexpect-text Az:270:00\ncommand 32797\nexpect-text Az:000:00\n"
+                               "command 32796\nexpect-text Az:000:00 Alt:05:00\n"
+                               "command 32787\nexpect-text 21:00:05\ncommand 32788\ncommand 32788\n"
+                               "expect-text 20:59:55\ncommand 32777\nexpect-text 21:00:00\n"
+                               "command 32806\nexpect-text [Toggle Outlines checked]\n"
+                               "command 32823\ndump labels.json\n"
+                               "command 32781\nexpect-text [Start update checked]\ncommand 32781\n"
+                               "hold 133 307\nexpect-text Start update\nrelease 133 307\n"
+                               "key f1\nwait 100\n"
+                               "command 57600\nexpect-text Az:000:00 Alt:05:00\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(Shows(Read("labels.json"), "[Toggle Labels checked]"));
+}
+
+// The extension library's test builds: a label the library rewrites, a picture it draws.
+TEST_F(AppRun, TheExtensionLibraryRewritesThePopupAndDrawsPictures) {
+    // M42's place, through the Goto RA/Declination dialog, with the Messier objects shown.
+    const std::string toM42 = std::string(kStartup) +
+                              "command 32779\ntype 1041 5\ntype 1043 35\ntype 1045 17\n"
+                              "type 1047 -5\ntype 1049 23\ntype 1051 28\nok\n";
+    const ProgramRun stock = Run(toM42 + "hold 120 160\nexpect-text Messier object: M42\nrelease 120 160\n",
+                                 "--set showMessier=1");
+    EXPECT_EQ(stock.exitCode, 0) << stock.output;
+    const std::string library = "LD_LIBRARY_PATH=" + Quote(std::string(NX_LIBRARY_DIR) + "/nx-label");
+    const ProgramRun label = Run(toM42 + "hold 120 160\nexpect-text M42 seen through nx\nrelease 120 160\n",
+                                 "--set showMessier=1", "2026-01-15 21:00:00", library);
+    EXPECT_EQ(label.exitCode, 0) << label.output;
+
+    const std::string pictures = "NX_CALL_LOG=" + Quote(File("calls.log").string()) + " LD_LIBRARY_PATH=" +
+                                 Quote(std::string(NX_LIBRARY_DIR) + "/nx-pictures");
+    const ProgramRun jupiter = Run(std::string(kStartup) + "command 32843\nhold 121 160\nexpect-text Jupiter\n"
+                                   "screenshot jupiter.png\nrelease 121 160\n",
+                                   "", "2026-01-15 21:00:00", pictures);
+    EXPECT_EQ(jupiter.exitCode, 0) << jupiter.output;
+    EXPECT_TRUE(Shows(Read("calls.log"), "NxDrawSolar 4 1")) << Read("calls.log");
 }
 
 TEST_F(AppRun, BadScriptsAndCombinationsAreRefused) {
