@@ -259,12 +259,24 @@ TEST_F(AppRun, TimerRefusalsAreReportedWithTheirTexts) {
     EXPECT_TRUE(Shows(Read("after.json"), "[Start update checked]")) << "marked running without ticks";
 }
 
-TEST_F(AppRun, PeriodSettingsCancelChangesNothing) {
-    const ProgramRun run = Run(std::string(kStartup) +
-                               "command 32780\ntype 1063 7\nselect 1061 3\nclick 1023\ncancel\n"
-                               "command 32787\ndump after.json\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Shows(SkyText("after.json"), "21:00:05")) << "still five seconds a step";
+TEST_F(AppRun, PeriodSettingsTakeTypedValuesOnOkAndNothingOnCancel) {
+    struct Case {
+        const char* name;
+        const char* dialog;
+        const char* afterAdvance;  // the time after one Time Advance
+    };
+    const Case cases[] = {
+        {"cancel", "type 1063 7\nselect 1061 3\nclick 1023\ncancel\n", "21:00:05  15 Jan 2026"},
+        {"beyond the arrows' range", "type 1063 250\nok\n", "21:04:10  15 Jan 2026"},
+        {"Real Time Mode", "type 1063 7\nselect 1061 3\nclick 1023\nok\n", "21:00:05  15 Jan 2026"},
+        {"months of 30 days", "type 1063 1\nselect 1061 4\nok\n", "21:00:00  14 Feb 2026"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run =
+            Run(std::string(kStartup) + "command 32780\n" + c.dialog + "command 32787\ndump after.json\n");
+        ASSERT_EQ(run.exitCode, 0) << c.name << run.output;
+        EXPECT_TRUE(Shows(SkyText("after.json"), c.afterAdvance)) << c.name << ": " << SkyText("after.json");
+    }
 }
 
 TEST_F(AppRun, OptionsAreRefusedWhileTheOrreryIsShown) {
