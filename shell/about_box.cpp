@@ -10,7 +10,7 @@
 #include "platform/ui/window_system.h"
 #include "resources/handheld/resource_ids.h"
 #include "settings/settings.h"
-#include "shell/dialog_controls.h"
+#include "dialogs/dialog_template_builder.h"
 
 namespace {
 
@@ -62,27 +62,25 @@ int DrawTipIndex(platform::Random& random) {
 }
 
 ui::DialogTemplate AboutBoxTemplate() {
-    using ui::ControlKind;
-    const uint32_t label = ui::kStyleVisible;
-    ui::DialogTemplate t;
-    t.id = kDialogAbout;
-    t.caption = "Noctaris 2000";
-    t.widthDu = 160;
-    t.heightDu = 174;
-    t.controls = {
-        DialogControl(ControlKind::Picture, ui::kStaticId, "", {0, 0, 160, 26}, label, kBitmapBanner),
-        DialogControl(ControlKind::Static, ui::kStaticId, "NoctarisPro: the sky in your pocket", {13, 30, 133, 8},
-                      label | ui::kStaticCentre),
-        DialogControl(ControlKind::Static, ui::kStaticId, "Version 2.0 for the emulated Pocket PC", {13, 41, 133, 8},
-                      label | ui::kStaticCentre),
-        DialogControl(ControlKind::Static, kTipText, "Pointless tip?", {6, 68, 148, 37}, label),
-        DialogControl(ControlKind::Static, kLibraryLine, "", {6, 110, 72, 8}, label),
-        DialogControl(ControlKind::Static, kStretchLine, "", {6, 121, 72, 8}, label),
-        DialogControl(ControlKind::Static, kColourLine, "", {92, 110, 62, 8}, label),
-        DialogControl(ControlKind::Static, kStarDataLine, "", {92, 121, 62, 8}, label),
-        DialogControl(ControlKind::CheckBox, kShowTipCheck, "Show tip at start", {6, 131, 112, 13}),
+    ui::DialogTemplate about = DialogTemplateBuilder(kDialogAbout, "Noctaris 2000", 160, 174)
+                                   .Banner()
+                                   .Label("NoctarisPro: the sky in your pocket", {13, 30, 133, 8}, ui::kStaticCentre)
+                                   .Label("Version 2.0 for the emulated Pocket PC", {13, 41, 133, 8}, ui::kStaticCentre)
+                                   .Template();
+    // The lines the box fills in when it opens.
+    const auto line = [](int id, std::string text, ui::DuRect rect) {
+        return ui::ControlTemplate{
+            .kind = ui::ControlKind::Static, .id = id, .text = std::move(text), .rect = rect, .style = ui::kStyleVisible};
     };
-    return t;
+    about.controls.push_back(line(kTipText, "Pointless tip?", {6, 68, 148, 37}));
+    about.controls.push_back(line(kLibraryLine, "", {6, 110, 72, 8}));
+    about.controls.push_back(line(kStretchLine, "", {6, 121, 72, 8}));
+    about.controls.push_back(line(kColourLine, "", {92, 110, 62, 8}));
+    about.controls.push_back(line(kStarDataLine, "", {92, 121, 62, 8}));
+    about.controls.push_back(
+        ui::ControlTemplate{.kind = ui::ControlKind::CheckBox, .id = kShowTipCheck, .text = "Show tip at start",
+                            .rect = {6, 131, 112, 13}});
+    return about;
 }
 
 AboutBox::AboutBox(ui::Window* owner, Settings& settings, platform::Random& random, int starDataStatus)

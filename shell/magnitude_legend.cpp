@@ -4,7 +4,7 @@
 
 #include "platform/gfx/gfx.h"
 #include "resources/handheld/resource_ids.h"
-#include "shell/dialog_controls.h"
+#include "dialogs/dialog_template_builder.h"
 #include "skyview/sky_view.h"
 #include "skyview/star_field.h"
 
@@ -20,18 +20,12 @@ constexpr ui::Point kLegendTopLeft{0, 56};
 }  // namespace
 
 ui::DialogTemplate MagnitudeLegendTemplate() {
-    const uint32_t label = ui::kStyleVisible;
-    ui::DialogTemplate t;
-    t.id = kDialogMagnitudeLegend;
-    t.widthDu = 62;
-    t.heightDu = 76;
-    t.controls.push_back(DialogControl(ui::ControlKind::Static, ui::kStaticId, "Magnitudes", {4, 2, 56, 8}, label));
-    for (int magnitude = 0; magnitude < kLegendClasses; ++magnitude) {
-        // Each number beside its star: 13 pixels apart is 8 dialog units down.
-        t.controls.push_back(DialogControl(ui::ControlKind::Static, ui::kStaticId, std::to_string(magnitude),
-                                           {48, 15 + 8 * magnitude, 10, 8}, label));
-    }
-    return t;
+    DialogTemplateBuilder legend(kDialogMagnitudeLegend, "", 62, 76);
+    legend.Label("Magnitudes", {4, 2, 56, 8});
+    // Each number beside its star: 13 pixels apart is 8 dialog units down.
+    for (int magnitude = 0; magnitude < kLegendClasses; ++magnitude)
+        legend.Label(std::to_string(magnitude), {48, 15 + 8 * magnitude, 10, 8});
+    return legend.Template();
 }
 
 MagnitudeLegend::MagnitudeLegend(SkyView& sky, const Settings& settings)

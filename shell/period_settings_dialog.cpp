@@ -7,7 +7,7 @@
 #include "platform/ui/drop_down_list.h"
 #include "platform/ui/spin.h"
 #include "resources/handheld/resource_ids.h"
-#include "shell/dialog_controls.h"
+#include "dialogs/dialog_template_builder.h"
 
 namespace {
 
@@ -31,34 +31,23 @@ constexpr std::array<std::string_view, 11> kLockTargets = {"Sun",    "Mercury", 
 }  // namespace
 
 ui::DialogTemplate PeriodSettingsTemplate() {
-    using ui::ControlKind;
-    const uint32_t label = ui::kStyleVisible;
-    const uint32_t number = ui::kDefaultControlStyle | ui::kEditNumber;
-    ui::DialogTemplate t;
-    t.id = kDialogPeriodSettings;
-    t.caption = "Set Update Parameters";
-    t.widthDu = 160;
-    t.heightDu = 162;
-    t.controls = {
-        DialogControl(ControlKind::Picture, ui::kStaticId, "", {0, 0, 160, 26}, label, kBitmapBanner),
-        DialogControl(ControlKind::Static, ui::kStaticId, "Update by", {6, 34, 40, 8}, label),
-        DialogControl(ControlKind::Edit, kStepCountEdit, "", {46, 32, 28, 12}, number),
-        DialogControl(ControlKind::Spin, kStepCountSpin, "", {74, 32, 10, 12}),
-        DialogControl(ControlKind::DropDownList, kUnitList, "", {90, 32, 64, 12}),
-        DialogControl(ControlKind::Static, ui::kStaticId, "every", {6, 52, 40, 8}, label),
-        DialogControl(ControlKind::Edit, kIntervalEdit, "", {46, 50, 28, 12}, number),
-        DialogControl(ControlKind::Spin, kIntervalSpin, "", {74, 50, 10, 12}),
-        DialogControl(ControlKind::Static, ui::kStaticId, "seconds.", {90, 52, 50, 8}, label),
-        DialogControl(ControlKind::Static, ui::kStaticId, "Lock to", {6, 70, 40, 8}, label),
-        DialogControl(ControlKind::DropDownList, kLockList, "", {46, 68, 64, 12}),
-        DialogControl(ControlKind::PushButton, kRealTimeButton, "Real Time Mode", {6, 90, 72, 14}),
-        DialogControl(ControlKind::Static, ui::kStaticId,
-                      "Real Time Mode sets the program to update every five seconds locked to the internal clock. "
-                      "It also prevents the system from powering down automatically: use caution if on battery "
-                      "power.",
-                      {6, 110, 148, 48}, label | ui::kStyleDisabled),
-    };
-    return t;
+    return DialogTemplateBuilder(kDialogPeriodSettings, "Set Update Parameters", 160, 162)
+        .Banner()
+        .Label("Update by", {6, 34, 40, 8})
+        .Edit(kStepCountEdit, {46, 32, 28, 12}, ui::kEditNumber)
+        .Spin(kStepCountSpin, {74, 32, 10, 12})
+        .DropDownList(kUnitList, {90, 32, 64, 12})
+        .Label("every", {6, 52, 40, 8})
+        .Edit(kIntervalEdit, {46, 50, 28, 12}, ui::kEditNumber)
+        .Spin(kIntervalSpin, {74, 50, 10, 12})
+        .Label("seconds.", {90, 52, 50, 8})
+        .Label("Lock to", {6, 70, 40, 8})
+        .DropDownList(kLockList, {46, 68, 64, 12})
+        .PushButton(kRealTimeButton, "Real Time Mode", {6, 90, 72, 14})
+        .Label("Real Time Mode sets the program to update every five seconds locked to the internal clock. It also "
+               "prevents the system from powering down automatically: use caution if on battery power.",
+               {6, 110, 148, 48}, ui::kStyleDisabled)
+        .Template();
 }
 
 PeriodSettingsDialog::PeriodSettingsDialog(ui::Window* owner) : ui::Dialog(PeriodSettingsTemplate(), owner) {}
