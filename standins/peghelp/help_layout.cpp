@@ -112,8 +112,10 @@ std::vector<Word> SplitWords(const HelpBlock& block, const HelpFonts& fonts) {
 // Collects the runs of one line, then gives them their common line box.
 class LineBuilder {
  public:
-  LineBuilder(HelpLayout& layout, const HelpFonts& fonts, RunFont blockFont, int left, int right, int top)
-      : layout_(layout), fonts_(fonts), blockFont_(blockFont), left_(left), right_(right), top_(top), x_(left) {}
+  LineBuilder(HelpLayout& layout, const HelpFonts& fonts, std::size_t block, RunFont blockFont, int left, int right,
+              int top)
+      : layout_(layout), fonts_(fonts), block_(block), blockFont_(blockFont), left_(left), right_(right), top_(top),
+        x_(left) {}
 
   int X() const { return x_; }
   int Left() const { return left_; }
@@ -142,6 +144,7 @@ class LineBuilder {
     run.font = piece.font;
     run.ink = piece.ink;
     run.link = piece.link;
+    run.block = block_;
     line_.push_back(std::move(run));
   }
 
@@ -169,6 +172,7 @@ class LineBuilder {
  private:
   HelpLayout& layout_;
   const HelpFonts& fonts_;
+  std::size_t block_;
   RunFont blockFont_;
   int left_;
   int right_;
@@ -200,10 +204,11 @@ void PlaceMarker(LineBuilder& line, const HelpBlock& block, const HelpFonts& fon
   line.PlaceAt(marker, std::max(0, line.Left() - kMarkerGapPx - marker.width));
 }
 
-int LayoutText(HelpLayout& layout, const HelpBlock& block, const HelpFonts& fonts, int top) {
+int LayoutText(HelpLayout& layout, const HelpDocument& document, std::size_t index, const HelpFonts& fonts, int top) {
+  const HelpBlock& block = document.blocks[index];
   const int left = kPageMarginPx + kIndentPx * block.depth;
   const int right = std::max(left + 1, layout.widthPx - kPageMarginPx);
-  LineBuilder line(layout, fonts, FontOf(block.kind, false), left, right, top);
+  LineBuilder line(layout, fonts, index, FontOf(block.kind, false), left, right, top);
   if (block.kind == BlockKind::ListItem) PlaceMarker(line, block, fonts);
   for (const Word& word : SplitWords(block, fonts)) {
     for (int k = 0; k < word.breaksBefore; ++k) line.EndLine();
@@ -241,7 +246,7 @@ HelpLayout LayoutHelpDocument(const HelpDocument& document, int widthPx, const H
       y += 1;
       continue;
     }
-    y = LayoutText(layout, block, fonts, y);
+    y = LayoutText(layout, document, i, fonts, y);
     if (block.kind == BlockKind::Heading1) {
       layout.rules.push_back(PlacedRule{y + kHeadingRuleGapPx, kPageMarginPx, widthPx - kPageMarginPx});
       y += kHeadingRuleGapPx + 1;

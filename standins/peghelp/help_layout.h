@@ -24,6 +24,7 @@ struct PlacedRun {
   RunFont font = RunFont::Body;
   RunInk ink = RunInk::Text;
   int link = -1;
+  std::size_t block = 0;  // the document block the run belongs to
 };
 
 struct PlacedRule {

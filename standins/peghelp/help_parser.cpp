@@ -30,6 +30,7 @@ constexpr NamedCharacter kNamedCharacters[] = {
     {"plusmn", 0xB1},   {"middot", 0xB7},     {"frac12", 0xBD},     {"times", 0xD7},
     {"ndash", 0x2013},  {"mdash", 0x2014},    {"lsquo", 0x2018},    {"rsquo", 0x2019},
     {"ldquo", 0x201C},  {"rdquo", 0x201D},    {"bull", 0x2022},     {"hellip", 0x2026},
+    {"minus", 0x2212},
 };
 
 bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -257,14 +258,17 @@ class Parser {
     } else if (n == "li") {
       open ? OpenBlock(BlockKind::ListItem) : CloseBlock();
     } else if (n == "dt") {
+      inDefinition_ = false;
       open ? OpenBlock(BlockKind::Term) : CloseBlock();
     } else if (n == "dd") {
+      inDefinition_ = open;
       open ? OpenBlock(BlockKind::Definition) : CloseBlock();
     } else if (n == "ul" || n == "ol") {
       CloseBlock();
       if (open) lists_.push_back(OpenList{n == "ol", 0});
       else if (!lists_.empty()) lists_.pop_back();
     } else if (n == "dl") {
+      inDefinition_ = false;
       CloseBlock();
     } else if (n == "hr") {
       CloseBlock();
@@ -294,7 +298,10 @@ class Parser {
     }
   }
 
-  int ListDepth() const { return std::min(static_cast<int>(lists_.size()), kMaxListDepth); }
+  // Lists inside an explanation are indented below its text.
+  int ListDepth() const {
+    return std::min(static_cast<int>(lists_.size()) + (inDefinition_ ? 1 : 0), kMaxListDepth);
+  }
 
   void OpenBlock(BlockKind kind) {
     CloseBlock();
@@ -303,9 +310,11 @@ class Parser {
     if (kind == BlockKind::ListItem) {
       block.depth = std::max(1, ListDepth());
       if (!lists_.empty() && lists_.back().ordered) block.number = ++lists_.back().count;
-    } else if (kind == BlockKind::Paragraph || kind == BlockKind::Definition) {
-      // Text inside a list lines up with the items' text.
-      block.depth = ListDepth() + (kind == BlockKind::Definition ? 1 : 0);
+    } else if (kind == BlockKind::Paragraph) {
+      // Text inside a list or an explanation lines up with the text around it.
+      block.depth = ListDepth();
+    } else if (kind == BlockKind::Definition) {
+      block.depth = std::min(static_cast<int>(lists_.size()) + 1, kMaxListDepth);
     }
     open_ = std::move(block);
   }
@@ -380,6 +389,7 @@ class Parser {
   std::pair<bool, int> pendingSpaceStyle_{false, -1};  // bold, link
   int bold_ = 0;
   int link_ = -1;
+  bool inDefinition_ = false;  // between <dd> and its end
   bool inTitle_ = false;
   bool titleSpace_ = false;
 };

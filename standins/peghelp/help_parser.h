@@ -9,7 +9,8 @@
 //   <b> <strong>                       bold text
 //   <a name="x"> or <a id="x">         an anchor: a place links can lead to
 //   <a href="#x">, <a href="F.htp#x">  a link to an anchor of this or another help file
-//   &amp; &lt; &gt; &quot; &apos; &nbsp; &#NNN; &#xHHH; and a few named characters
+//   &amp; &lt; &gt; &quot; &apos; &nbsp; &#NNN; &#xHHH; and a few named characters that
+//   Tahoma has (&deg; &times; &minus; &ndash; &mdash; &ldquo; &rdquo; &bull; &hellip; ...)
 //   <!-- comments -->
 //
 // Any other tag is ignored (its text is kept); the content of <script> and <style> is

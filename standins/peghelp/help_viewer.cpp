@@ -309,15 +309,18 @@ void HelpViewer::OnStylusUp(ui::Point p) {
 }
 
 std::string HelpViewer::VisibleText() const {
+  // Lines of one block joined by blanks, blocks by line breaks, so that a phrase can be
+  // found wherever the page wrapped it.
   const int top = scrollY_;
   const int bottom = scrollY_ + gfx::RectHeight(PageArea());
   std::string text;
-  int lineTop = -1;
+  const PlacedRun* previous = nullptr;
   for (const PlacedRun& run : page_.layout.runs) {
     if (run.lineTop + run.lineHeight <= top || run.lineTop >= bottom) continue;
-    if (run.lineTop != lineTop && lineTop >= 0) text += '\n';
-    lineTop = run.lineTop;
+    if (previous && run.block != previous->block) text += '\n';
+    else if (previous && run.lineTop != previous->lineTop) text += ' ';
     text += run.text;
+    previous = &run;
   }
   return text;
 }

@@ -55,7 +55,7 @@ class HelpViewer : public ui::Window {
   int FocusedLink() const { return focusedLink_; }
 
   std::string ClassName() const override { return "HelpViewer"; }
-  // The lines of the page in view, so scripts can check what is shown.
+  // The text of the page in view, so scripts can check what is shown: one line a block.
   std::string VisibleText() const override;
   bool AcceptsFocus() const override { return true; }
   bool OnCommand(int id, int code, ui::WindowHandle source) override;

@@ -32,7 +32,8 @@ TEST(HelpParser, BuildsHeadingsParagraphsListsAndTerms) {
       "<h1>One</h1><h2>Two</h2><h3>Three</h3><h5>Five</h5>"
       "<p>A   paragraph\n with  <b>bold</b> words.</p>"
       "<ul><li>Bullet<ol><li>First</li><li>Second</li></ol></li><li>Back out</li></ul>"
-      "<dl><dt>Open...</dt><dd>Opens a document.</dd></dl><hr><p>Line<br>break</p></body></html>");
+      "<dl><dt>Open...</dt><dd>Opens a document.</dd><dt>Quick View</dt><dd>A submenu:<ul><li>North</li></ul></dd></dl>"
+      "<hr><p>Line<br>break</p></body></html>");
   EXPECT_EQ(d.title, "Noctaris Help");
   struct Expected {
     BlockKind kind;
@@ -52,6 +53,9 @@ TEST(HelpParser, BuildsHeadingsParagraphsListsAndTerms) {
       {BlockKind::ListItem, 1, 0, "Back out"},
       {BlockKind::Term, 0, 0, "Open..."},
       {BlockKind::Definition, 1, 0, "Opens a document."},
+      {BlockKind::Term, 0, 0, "Quick View"},
+      {BlockKind::Definition, 1, 0, "A submenu:"},
+      {BlockKind::ListItem, 2, 0, "North"},
       {BlockKind::Rule, 0, 0, ""},
       {BlockKind::Paragraph, 0, 0, "Line\nbreak"},
   };
