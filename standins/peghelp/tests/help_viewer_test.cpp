@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/system/tests/temp_folder.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/command_bar.h"
-#include "platform/ui/shell_metrics.h"
 #include "platform/ui/time_source.h"
 #include "platform/ui/window_system.h"
 #include "standins/peghelp/help_parser.h"
@@ -64,17 +65,20 @@ class HelpViewerTest : public ::testing::Test {
     system_.InjectKey(key, false, shift, false);
     system_.PumpPending();
   }
+  const ui::CommandBar& Bar() const {
+    for (const ui::Window* child : viewer_.Children()) {
+      if (const auto* bar = dynamic_cast<const ui::CommandBar*>(child)) return *bar;
+    }
+    ADD_FAILURE() << "the viewer has no command bar";
+    throw std::logic_error("no command bar");
+  }
+  bool BackButtonEnabled() const { return Bar().Buttons().front().enabled; }
+
   // A tap on a button of the command bar.
   void TapButton(int index) {
-    const ui::Rect bar = viewer_.ClientRect();
-    const ui::Point p = viewer_.ClientToScreen(ui::Point{0, bar.bottom - ui::kMenuBarHeightPx});
-    const ui::Window* commandBar = nullptr;
-    for (const ui::Window* child : viewer_.Children()) {
-      if (child->ClassName() == "CommandBar") commandBar = child;
-    }
-    ASSERT_NE(commandBar, nullptr);
-    const ui::Rect button = static_cast<const ui::CommandBar*>(commandBar)->ButtonRect(index);
-    Tap(ui::Point{p.x + (button.left + button.right) / 2, p.y + (button.top + button.bottom) / 2});
+    const ui::Rect button = Bar().ButtonRect(index);
+    const ui::Point p = Bar().ClientToScreen(ui::Point{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    Tap(p);
   }
 
   int AnchorScroll(const std::string& anchor) {
@@ -116,13 +120,16 @@ TEST_F(HelpViewerTest, OpensTheFileFromWindowsAtTheAnchorGiven) {
 TEST_F(HelpViewerTest, ALinkTapScrollsToItsTargetAndBackReturns) {
   Start("NX2000.htp#Main_Contents");
   ASSERT_EQ(viewer_.ScrollY(), 0);
+  EXPECT_FALSE(BackButtonEnabled());
   Tap(OnLink(LinkTo("#Fourth")));
   EXPECT_EQ(viewer_.ScrollY(), AnchorScroll("Fourth"));
   EXPECT_EQ(viewer_.BackDepth(), 1u);
+  EXPECT_TRUE(BackButtonEnabled());
 
   TapButton(0);  // Back
   EXPECT_EQ(viewer_.ScrollY(), 0);
   EXPECT_EQ(viewer_.BackDepth(), 0u);
+  EXPECT_FALSE(BackButtonEnabled());
 
   // Back returns to where the page was scrolled; the backspace and left keys go back too.
   Key(ui::key::kDown);
@@ -242,6 +249,13 @@ TEST_F(HelpViewerTest, AMissingTopicOffersTheStartOfItsFile) {
   Key(ui::key::kBack);
   Key(ui::key::kBack);
   EXPECT_TRUE(Shows("Topic not found"));
+}
+
+TEST_F(HelpViewerTest, ExitEndsTheViewer) {
+  Start("NX2000.htp");
+  EXPECT_FALSE(system_.QuitRequested());
+  viewer_.Send(ui::Message{ui::MessageKind::Command, viewer_.Handle(), {}, 0, false, false, kCmdExit});
+  EXPECT_TRUE(system_.QuitRequested());
 }
 
 TEST(HelpViewerStart, WithoutAFileItSaysSo) {
