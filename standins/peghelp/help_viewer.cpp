@@ -333,7 +333,6 @@ void HelpViewer::OnPaint(gfx::Handle dc) {
 void HelpViewer::PaintPage(gfx::Handle dc) {
   const ui::Rect area = PageArea();
   ui::FillBox(dc, area, kPageColour);
-  gfx::SetClipRect(dc, nullptr);
   const int highlighted = pressedLink_ >= 0 ? pressedLink_ : focusedLink_;
   gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);
   for (const PlacedRun& run : page_.layout.runs) {
