@@ -1,0 +1,89 @@
+#include "dialogs/ephemeris_dialog.h"
+
+#include <array>
+
+#include "dialogs/control_templates.h"
+#include "dialogs/shell_requests.h"
+#include "resources/handheld/resource_ids.h"
+#include "resources/handheld/side_view_strings.h"
+#include "settings/settings.h"
+#include "skyview/sky_view.h"
+
+namespace {
+
+constexpr int kWidthDu = 157;
+constexpr int kHeightDu = 173;
+constexpr int kLabelXDu = 6;
+constexpr int kLabelWidthDu = 44;
+constexpr int kRowXDu = 52;
+constexpr int kRowWidthDu = 102;
+constexpr int kLineHeightDu = 8;
+constexpr int kTitleYDu = 4;
+constexpr int kHeadingYDu = 18;
+constexpr int kFirstRowYDu = 30;
+constexpr int kRowStepDu = 11;
+
+// The body rows in the order the dialog lists them; the Moon's phase follows the Moon.
+struct BodyRow {
+    BodyId body;
+    int controlId;
+};
+constexpr std::array<BodyRow, kBodyCount> kBodyRows = {{
+    {BodyId::Sun, kIdcEphemerisSun},
+    {BodyId::Moon, kIdcEphemerisMoon},
+    {BodyId::Mercury, kIdcEphemerisMercury},
+    {BodyId::Venus, kIdcEphemerisVenus},
+    {BodyId::Mars, kIdcEphemerisMars},
+    {BodyId::Jupiter, kIdcEphemerisJupiter},
+    {BodyId::Saturn, kIdcEphemerisSaturn},
+    {BodyId::Uranus, kIdcEphemerisUranus},
+    {BodyId::Neptune, kIdcEphemerisNeptune},
+    {BodyId::Pluto, kIdcEphemerisPluto},
+}};
+
+void AddRow(ui::DialogTemplate& dialog, int& y, const std::string& label, int controlId) {
+    dialog.controls.push_back(MakeLabel(label, {kLabelXDu, y, kLabelWidthDu, kLineHeightDu}));
+    dialog.controls.push_back(MakeControl(ui::ControlKind::Static, controlId, "",
+                                          {kRowXDu, y, kRowWidthDu, kLineHeightDu}, ui::kStyleVisible));
+    y += kRowStepDu;
+}
+
+ui::DialogTemplate EphemerisTemplate() {
+    ui::DialogTemplate dialog{kDialogEphemeris, kEphemerisCaption, kWidthDu, kHeightDu, {}};
+    dialog.controls.push_back(MakeControl(ui::ControlKind::Static, kIdcEphemerisTitle, "",
+                                          {0, kTitleYDu, kWidthDu, kLineHeightDu},
+                                          ui::kStyleVisible | ui::kStaticCentre));
+    dialog.controls.push_back(MakeLabel(kTextRisesSets, {kRowXDu, kHeadingYDu, kRowWidthDu, kLineHeightDu}));
+    int y = kFirstRowYDu;
+    for (const BodyRow& row : kBodyRows) {
+        AddRow(dialog, y, std::string(BodyName(row.body)), row.controlId);
+        if (row.body == BodyId::Moon) AddRow(dialog, y, kTextMoonPhaseLabel, kIdcEphemerisMoonPhase);
+    }
+    AddRow(dialog, y, kTextUserLabel, kIdcEphemerisUser);
+    return dialog;
+}
+
+}  // namespace
+
+EphemerisDialog::EphemerisDialog(ui::Window* owner, EphemerisTexts texts)
+    : ui::Dialog(EphemerisTemplate(), owner), texts_(std::move(texts)) {}
+
+bool EphemerisDialog::OnInitDialog() {
+    ShowTaskbarFor(*this, InputPanelButton::Hidden);
+    SetItemText(kIdcEphemerisTitle, texts_.title);
+    for (const BodyRow& row : kBodyRows) SetItemText(row.controlId, texts_.bodyRows[static_cast<int>(row.body)]);
+    SetItemText(kIdcEphemerisMoonPhase, texts_.moonPhase);
+    SetItemText(kIdcEphemerisUser, texts_.centreRow);
+    return ui::Dialog::OnInitDialog();
+}
+
+void ShowEphemeris(ui::Window* owner, SkyView& view, const Settings& settings) {
+    CentrePoint centre;
+    centre.rightAscension = Value(view.state.centreRightAscension);
+    centre.declination = Value(view.state.centreDeclination);
+    const Observer observer = ObserverFromSettings(settings);
+    SkyScene& scene = view.scene;
+    ComputeEphemeris(scene.time, scene.civil, observer, scene.bodies, centre);
+    EphemerisDialog dialog(owner, MakeEphemerisTexts(scene.civil, observer, scene.bodies, centre));
+    dialog.DoModal();
+}
