@@ -3,7 +3,7 @@
 #include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
 #include "platform/ui/window_system.h"
-#include "resources/handheld/options_sheet_strings.h"
+#include "resources/handheld/options_sheet_texts.h"
 
 namespace {
 // The input panel window, and the mark the sheet leaves in its corner.

@@ -5,7 +5,7 @@
 #include "dialogs/control_templates.h"
 #include "dialogs/shell_requests.h"
 #include "resources/handheld/resource_ids.h"
-#include "resources/handheld/side_view_strings.h"
+#include "resources/handheld/side_view_texts.h"
 #include "settings/settings.h"
 #include "skyview/sky_view.h"
 
@@ -29,16 +29,16 @@ struct BodyRow {
     int controlId;
 };
 constexpr std::array<BodyRow, kBodyCount> kBodyRows = {{
-    {BodyId::Sun, kIdcEphemerisSun},
-    {BodyId::Moon, kIdcEphemerisMoon},
-    {BodyId::Mercury, kIdcEphemerisMercury},
-    {BodyId::Venus, kIdcEphemerisVenus},
-    {BodyId::Mars, kIdcEphemerisMars},
-    {BodyId::Jupiter, kIdcEphemerisJupiter},
-    {BodyId::Saturn, kIdcEphemerisSaturn},
-    {BodyId::Uranus, kIdcEphemerisUranus},
-    {BodyId::Neptune, kIdcEphemerisNeptune},
-    {BodyId::Pluto, kIdcEphemerisPluto},
+    {BodyId::Sun, kEphemerisSun},
+    {BodyId::Moon, kEphemerisMoon},
+    {BodyId::Mercury, kEphemerisMercury},
+    {BodyId::Venus, kEphemerisVenus},
+    {BodyId::Mars, kEphemerisMars},
+    {BodyId::Jupiter, kEphemerisJupiter},
+    {BodyId::Saturn, kEphemerisSaturn},
+    {BodyId::Uranus, kEphemerisUranus},
+    {BodyId::Neptune, kEphemerisNeptune},
+    {BodyId::Pluto, kEphemerisPluto},
 }};
 
 void AddRow(ui::DialogTemplate& dialog, int& y, const std::string& label, int controlId) {
@@ -50,16 +50,16 @@ void AddRow(ui::DialogTemplate& dialog, int& y, const std::string& label, int co
 
 ui::DialogTemplate EphemerisTemplate() {
     ui::DialogTemplate dialog{kDialogEphemeris, kEphemerisCaption, kWidthDu, kHeightDu, {}};
-    dialog.controls.push_back(MakeControl(ui::ControlKind::Static, kIdcEphemerisTitle, "",
+    dialog.controls.push_back(MakeControl(ui::ControlKind::Static, kEphemerisTitle, "",
                                           {0, kTitleYDu, kWidthDu, kLineHeightDu},
                                           ui::kStyleVisible | ui::kStaticCentre));
     dialog.controls.push_back(MakeLabel(kTextRisesSets, {kRowXDu, kHeadingYDu, kRowWidthDu, kLineHeightDu}));
     int y = kFirstRowYDu;
     for (const BodyRow& row : kBodyRows) {
         AddRow(dialog, y, std::string(BodyName(row.body)), row.controlId);
-        if (row.body == BodyId::Moon) AddRow(dialog, y, kTextMoonPhaseLabel, kIdcEphemerisMoonPhase);
+        if (row.body == BodyId::Moon) AddRow(dialog, y, kTextMoonPhaseLabel, kEphemerisMoonPhase);
     }
-    AddRow(dialog, y, kTextUserLabel, kIdcEphemerisUser);
+    AddRow(dialog, y, kTextUserLabel, kEphemerisUser);
     return dialog;
 }
 
@@ -70,10 +70,10 @@ EphemerisDialog::EphemerisDialog(ui::Window* owner, EphemerisTexts texts)
 
 bool EphemerisDialog::OnInitDialog() {
     ShowTaskbarFor(*this, InputPanelButton::Hidden);
-    SetItemText(kIdcEphemerisTitle, texts_.title);
+    SetItemText(kEphemerisTitle, texts_.title);
     for (const BodyRow& row : kBodyRows) SetItemText(row.controlId, texts_.bodyRows[static_cast<int>(row.body)]);
-    SetItemText(kIdcEphemerisMoonPhase, texts_.moonPhase);
-    SetItemText(kIdcEphemerisUser, texts_.centreRow);
+    SetItemText(kEphemerisMoonPhase, texts_.moonPhase);
+    SetItemText(kEphemerisUser, texts_.centreRow);
     return ui::Dialog::OnInitDialog();
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/lunar_phase_name.h"
 #include "engine/numeric.h"
-#include "resources/handheld/side_view_strings.h"
+#include "resources/handheld/side_view_texts.h"
 
 namespace {
 

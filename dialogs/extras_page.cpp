@@ -1,7 +1,7 @@
 #include <array>
 
 #include "dialogs/options_pages.h"
-#include "resources/handheld/options_sheet_strings.h"
+#include "resources/handheld/options_sheet_texts.h"
 #include "resources/handheld/resource_ids.h"
 
 namespace {
@@ -9,16 +9,16 @@ namespace {
 constexpr int kColumnXDu = 21;
 
 constexpr std::array<SwitchBox, 10> kExtrasBoxes = {{
-    {kIdcExtrasLabels, DisplayFlag::showLabels, kTextObjectName},
-    {kIdcExtrasCompassPoints, DisplayFlag::showCompassPoints, kTextCompassPoints},
-    {kIdcExtrasOutlines, DisplayFlag::showOutlines, kTextOutlines},
-    {kIdcExtrasSights, DisplayFlag::showSights, kTextSights},
-    {kIdcExtrasTimeAndPosition, DisplayFlag::showTimeAndPosition, kTextTimeAndPosition},
-    {kIdcExtrasGrid, DisplayFlag::showGrid, kTextGrid},
-    {kIdcExtrasHourglass, DisplayFlag::hourglassCursor, kTextHourglass},
-    {kIdcExtrasEcliptic, DisplayFlag::showEcliptic, kTextEcliptic},
-    {kIdcExtrasGauge, DisplayFlag::showGauge, kTextGauge},
-    {kIdcExtrasCursorPad, DisplayFlag::cursorPadTimeZoom, kTextCursorPad},
+    {kExtrasLabels, DisplayFlag::showLabels, kTextObjectName},
+    {kExtrasCompassPoints, DisplayFlag::showCompassPoints, kTextCompassPoints},
+    {kExtrasOutlines, DisplayFlag::showOutlines, kTextOutlines},
+    {kExtrasSights, DisplayFlag::showSights, kTextSights},
+    {kExtrasTimeAndPosition, DisplayFlag::showTimeAndPosition, kTextTimeAndPosition},
+    {kExtrasGrid, DisplayFlag::showGrid, kTextGrid},
+    {kExtrasHourglass, DisplayFlag::hourglassCursor, kTextHourglass},
+    {kExtrasEcliptic, DisplayFlag::showEcliptic, kTextEcliptic},
+    {kExtrasGauge, DisplayFlag::showGauge, kTextGauge},
+    {kExtrasCursorPad, DisplayFlag::cursorPadTimeZoom, kTextCursorPad},
 }};
 
 ui::DialogTemplate ExtrasTemplate() {

@@ -2,7 +2,7 @@
 
 #include "dialogs/options_pages.h"
 #include "dialogs/shell_requests.h"
-#include "resources/handheld/options_sheet_strings.h"
+#include "resources/handheld/options_sheet_texts.h"
 #include "resources/handheld/resource_ids.h"
 
 namespace {
@@ -10,16 +10,16 @@ namespace {
 constexpr int kColumnXDu = 21;
 
 constexpr std::array<SwitchBox, 10> kGeneralBoxes = {{
-    {kIdcGeneralStars, DisplayFlag::showStars, kTextDisplayStars},
-    {kIdcGeneralMessier, DisplayFlag::showMessier, kTextDisplayMessier},
-    {kIdcGeneralPlanets, DisplayFlag::showPlanets, kTextDisplayPlanets},
-    {kIdcGeneralSolidHorizon, DisplayFlag::solidHorizon, kTextSolidHorizon},
-    {kIdcGeneralHideBelowHorizon, DisplayFlag::hideBelowHorizon, kTextHideBelowHorizon},
-    {kIdcGeneralTrees, DisplayFlag::showTrees, kTextDisplayTrees},
-    {kIdcGeneralSunMoon, DisplayFlag::showSunMoon, kTextDisplaySunMoon},
-    {kIdcGeneralSunMoonToScale, DisplayFlag::sunMoonToScale, kTextSunMoonToScale},
-    {kIdcGeneralRealisticMoon, DisplayFlag::realisticMoon, kTextRealisticMoon},
-    {kIdcGeneralMilkyWay, DisplayFlag::showMilkyWay, kTextMilkyWay},
+    {kGeneralStars, DisplayFlag::showStars, kTextDisplayStars},
+    {kGeneralMessier, DisplayFlag::showMessier, kTextDisplayMessier},
+    {kGeneralPlanets, DisplayFlag::showPlanets, kTextDisplayPlanets},
+    {kGeneralSolidHorizon, DisplayFlag::solidHorizon, kTextSolidHorizon},
+    {kGeneralHideBelowHorizon, DisplayFlag::hideBelowHorizon, kTextHideBelowHorizon},
+    {kGeneralTrees, DisplayFlag::showTrees, kTextDisplayTrees},
+    {kGeneralSunMoon, DisplayFlag::showSunMoon, kTextDisplaySunMoon},
+    {kGeneralSunMoonToScale, DisplayFlag::sunMoonToScale, kTextSunMoonToScale},
+    {kGeneralRealisticMoon, DisplayFlag::realisticMoon, kTextRealisticMoon},
+    {kGeneralMilkyWay, DisplayFlag::showMilkyWay, kTextMilkyWay},
 }};
 
 ui::DialogTemplate GeneralTemplate() {
@@ -43,30 +43,30 @@ bool CDialogPage1::OnInitDialog() {
 }
 
 void CDialogPage1::ApplySunMoonRule() {
-    EnableItem(kIdcGeneralSunMoonToScale, sunMoonOn_);
+    EnableItem(kGeneralSunMoonToScale, sunMoonOn_);
     // The photographic Moon needs bitmap stretching, which some devices lack.
-    EnableItem(kIdcGeneralRealisticMoon, sunMoonOn_ && settings_.displayFlags[DisplayFlag::noStretchBlt] == 0);
+    EnableItem(kGeneralRealisticMoon, sunMoonOn_ && settings_.displayFlags[DisplayFlag::noStretchBlt] == 0);
 }
 
 void CDialogPage1::ApplyHorizonRule() {
     // A solid horizon hides what is below it anyway, and trees stand only on one.
-    EnableItem(kIdcGeneralHideBelowHorizon, !solidHorizonOn_);
-    EnableItem(kIdcGeneralTrees, solidHorizonOn_);
+    EnableItem(kGeneralHideBelowHorizon, !solidHorizonOn_);
+    EnableItem(kGeneralTrees, solidHorizonOn_);
 }
 
 bool CDialogPage1::OnCommand(int id, int code, ui::WindowHandle source) {
     if (code == ui::notify::kClicked) {
         switch (id) {
-            case kIdcGeneralStars: {
+            case kGeneralStars: {
                 uint8_t& enabled = settings_.displayFlags[DisplayFlag::starsPageEnabled];
                 enabled = enabled != 0 ? 0 : 1;
                 return true;
             }
-            case kIdcGeneralSolidHorizon:
+            case kGeneralSolidHorizon:
                 solidHorizonOn_ = !solidHorizonOn_;
                 ApplyHorizonRule();
                 return true;
-            case kIdcGeneralSunMoon:
+            case kGeneralSunMoon:
                 sunMoonOn_ = !sunMoonOn_;
                 ApplySunMoonRule();
                 return true;

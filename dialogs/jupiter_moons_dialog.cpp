@@ -11,7 +11,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/ui/paint_util.h"
 #include "resources/handheld/resource_ids.h"
-#include "resources/handheld/side_view_strings.h"
+#include "resources/handheld/side_view_texts.h"
 #include "settings/settings.h"
 
 namespace {
@@ -48,9 +48,9 @@ struct AnimationButton {
 };
 // Left to right.
 constexpr AnimationButton kAnimationButtons[] = {
-    {kIdcJupiterFastBackward, kTextJupiterFastBackward}, {kIdcJupiterBackward, kTextJupiterBackward},
-    {kIdcJupiterStop, kTextJupiterStop},                 {kIdcJupiterForward, kTextJupiterForward},
-    {kIdcJupiterFastForward, kTextJupiterFastForward},
+    {kJupiterFastBackward, kTextJupiterFastBackward}, {kJupiterBackward, kTextJupiterBackward},
+    {kJupiterStop, kTextJupiterStop},                 {kJupiterForward, kTextJupiterForward},
+    {kJupiterFastForward, kTextJupiterFastForward},
 };
 
 ui::DialogTemplate JupiterTemplate() {
@@ -69,7 +69,7 @@ ui::DialogTemplate JupiterTemplate() {
                                               {x, kButtonRowY, kButtonWidth, kButtonHeight}));
         x += kButtonPitch;
     }
-    dialog.controls.push_back(MakeControl(ui::ControlKind::PushButton, kIdcJupiterReset, kTextJupiterReset,
+    dialog.controls.push_back(MakeControl(ui::ControlKind::PushButton, kJupiterReset, kTextJupiterReset,
                                           {28, kLastRowY, kWideButtonWidth, kButtonHeight}));
     dialog.controls.push_back(MakeControl(ui::ControlKind::PushButton, ui::kIdOk, kTextJupiterExit,
                                           {88, kLastRowY, kWideButtonWidth, kButtonHeight},
@@ -165,12 +165,12 @@ void JupiterMoonsDialog::Animate(double step, int tickMs) {
 bool JupiterMoonsDialog::OnCommand(int id, int code, ui::WindowHandle source) {
     if (code == ui::notify::kClicked) {
         switch (id) {
-            case kIdcJupiterForward: Animate(kJupiterStepDays, kJupiterSlowTickMs); return true;
-            case kIdcJupiterBackward: Animate(-kJupiterStepDays, kJupiterSlowTickMs); return true;
-            case kIdcJupiterFastForward: Animate(kJupiterStepDays, kJupiterFastTickMs); return true;
-            case kIdcJupiterFastBackward: Animate(-kJupiterStepDays, kJupiterFastTickMs); return true;
-            case kIdcJupiterStop: StopTimer(); return true;
-            case kIdcJupiterReset:
+            case kJupiterForward: Animate(kJupiterStepDays, kJupiterSlowTickMs); return true;
+            case kJupiterBackward: Animate(-kJupiterStepDays, kJupiterSlowTickMs); return true;
+            case kJupiterFastForward: Animate(kJupiterStepDays, kJupiterFastTickMs); return true;
+            case kJupiterFastBackward: Animate(-kJupiterStepDays, kJupiterFastTickMs); return true;
+            case kJupiterStop: StopTimer(); return true;
+            case kJupiterReset:
                 state_.dayNumber = state_.startDayNumber;
                 state_.stepCount = 0;
                 StopTimer();

@@ -10,7 +10,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/ui/paint_util.h"
 #include "resources/handheld/resource_ids.h"
-#include "resources/handheld/side_view_strings.h"
+#include "resources/handheld/side_view_texts.h"
 #include "settings/settings.h"
 #include "skyview/moon_drawing.h"
 #include "skyview/sky_view.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/control_templates.h"
 #include "dialogs/options_pages.h"
-#include "resources/handheld/options_sheet_strings.h"
+#include "resources/handheld/options_sheet_texts.h"
 #include "resources/handheld/resource_ids.h"
 #include "skyview/palette.h"
 
@@ -13,10 +13,10 @@ constexpr int kRadioWidthDu = 130;
 constexpr int kRadioHeightDu = 10;
 
 constexpr std::array<SwitchBox, 4> kModeBoxes = {{
-    {kIdcModePictures, DisplayFlag::showPictures, kTextDisplayPictures},
-    {kIdcModeInvert, DisplayFlag::invertColours, kTextInvertColours},
-    {kIdcModeSmallFont, DisplayFlag::smallFont, kTextSmallFont},
-    {kIdcModeExternal, DisplayFlag::externalObjects, kTextExternalObjects},
+    {kModePictures, DisplayFlag::showPictures, kTextDisplayPictures},
+    {kModeInvert, DisplayFlag::invertColours, kTextInvertColours},
+    {kModeSmallFont, DisplayFlag::smallFont, kTextSmallFont},
+    {kModeExternal, DisplayFlag::externalObjects, kTextExternalObjects},
 }};
 
 struct ModeRadio {
@@ -26,9 +26,9 @@ struct ModeRadio {
 };
 // Top to bottom, as the page shows them.
 constexpr std::array<ModeRadio, 3> kModeRadios = {{
-    {kIdcModeStandard, kStandardMode, kTextModeStandard},
-    {kIdcModeRed, kRedMode, kTextModeRed},
-    {kIdcModeColour, kColourDisplayMode, kTextModeColour},
+    {kModeStandardRadio, kStandardMode, kTextModeStandard},
+    {kModeRedRadio, kRedMode, kTextModeRed},
+    {kModeColourRadio, kColourDisplayMode, kTextModeColour},
 }};
 
 ui::DialogTemplate ModeTemplate() {
@@ -55,12 +55,12 @@ CDialogPage2::CDialogPage2(Settings& settings, const ExtensionOffers& offers)
 
 bool CDialogPage2::OnInitDialog() {
     const bool result = SwitchPage::OnInitDialog();
-    EnableItem(kIdcModePictures, offers_.messierPictures);
-    EnableItem(kIdcModeExternal, offers_.externalObjects);
+    EnableItem(kModePictures, offers_.messierPictures);
+    EnableItem(kModeExternal, offers_.externalObjects);
 
     const bool colourCapable = settings_.displayFlags[DisplayFlag::colourCapable] != 0;
-    EnableItem(kIdcModeColour, colourCapable);
-    EnableItem(kIdcModeRed, colourCapable);
+    EnableItem(kModeColourRadio, colourCapable);
+    EnableItem(kModeRedRadio, colourCapable);
     if (!colourCapable && ColourModeIndex(settings_) != kStandardMode) settings_.colourMode = kStandardMode;
     const int shown = ColourModeIndex(settings_);
     for (const ModeRadio& radio : kModeRadios) CheckItem(radio.controlId, radio.mode == shown);

@@ -6,7 +6,7 @@
 #include "engine/star_catalogue.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/drop_down_list.h"
-#include "resources/handheld/options_sheet_strings.h"
+#include "resources/handheld/options_sheet_texts.h"
 #include "resources/handheld/resource_ids.h"
 
 namespace {
@@ -15,10 +15,10 @@ constexpr int kStarsPageWidthDu = 161;
 constexpr int kColumnXDu = 22;
 constexpr int kFallbackMagnitudeIndex = 2;  // "3rd magnitude"
 
-constexpr SwitchBox kSmartStarBox{kIdcStarsSmartStar, DisplayFlag::smartStar, kTextSmartStar};
+constexpr SwitchBox kSmartStarBox{kStarsSmartStar, DisplayFlag::smartStar, kTextSmartStar};
 constexpr std::array<SwitchBox, 2> kLowerBoxes = {{
-    {kIdcStarsStarchart, DisplayFlag::starchart, kTextStarchart},
-    {kIdcStarsColour, DisplayFlag::colourStars, kTextColourStars},
+    {kStarsStarchart, DisplayFlag::starchart, kTextStarchart},
+    {kStarsColour, DisplayFlag::colourStars, kTextColourStars},
 }};
 constexpr std::array<SwitchBox, 3> kStarsBoxes = {kSmartStarBox, kLowerBoxes[0], kLowerBoxes[1]};
 
@@ -26,11 +26,11 @@ ui::DialogTemplate StarsTemplate() {
     ui::DialogTemplate page = PageTemplate(kDialogOptionsStars, kOptionsStarsCaption, kStarsPageWidthDu);
     int y = AddCheckBoxColumn(page, std::span(&kSmartStarBox, 1), kColumnXDu, kFirstRowDu);
     page.controls.push_back(MakeLabel(kTextShowStarsWhichAre, {kColumnXDu, y + 2, 117, 8}));
-    page.controls.push_back(MakeControl(ui::ControlKind::DropDownList, kIdcStarsMagnitude, "",
+    page.controls.push_back(MakeControl(ui::ControlKind::DropDownList, kStarsMagnitude, "",
                                         {kColumnXDu, y + 12, 80, 12}));
     page.controls.push_back(MakeLabel(kTextAndBrighter, {kColumnXDu, y + 27, 117, 8}));
     y = AddCheckBoxColumn(page, kLowerBoxes, kColumnXDu, y + 40);
-    page.controls.push_back(MakeControl(ui::ControlKind::Static, kIdcStarsCount, "", {kColumnXDu, y + 4, 117, 18},
+    page.controls.push_back(MakeControl(ui::ControlKind::Static, kStarsCount, "", {kColumnXDu, y + 4, 117, 18},
                                         ui::kStyleVisible));
     return page;
 }
@@ -45,7 +45,7 @@ CDialogPage3::CDialogPage3(Settings& settings)
 bool CDialogPage3::OnInitDialog() {
     if (!IsMagnitudeIndex(settings_.starCountSetting)) settings_.starCountSetting = kFallbackMagnitudeIndex;
     magnitudeIndex_ = settings_.starCountSetting;
-    auto* list = ItemAs<ui::DropDownList>(kIdcStarsMagnitude);
+    auto* list = ItemAs<ui::DropDownList>(kStarsMagnitude);
     for (const char* choice : kMagnitudeChoices) list->AddString(choice);
     const bool result = SwitchPage::OnInitDialog();
     ApplyEnablingRules();
@@ -55,7 +55,7 @@ bool CDialogPage3::OnInitDialog() {
 
 void CDialogPage3::DoDataExchange(ui::DataExchange& dx) {
     SwitchPage::DoDataExchange(dx);
-    dx.ListIndex(kIdcStarsMagnitude, magnitudeIndex_);
+    dx.ListIndex(kStarsMagnitude, magnitudeIndex_);
 }
 
 // Again at every paint, so that the page follows "Display Stars" of the General page.
@@ -67,35 +67,35 @@ void CDialogPage3::OnPaint(gfx::Handle dc) {
 void CDialogPage3::ApplyEnablingRules() {
     const bool starsShown = settings_.displayFlags[DisplayFlag::starsPageEnabled] != 0;
     const bool smartStar = settings_.displayFlags[DisplayFlag::smartStar] != 0;
-    EnableItem(kIdcStarsMagnitude, starsShown && !smartStar);
+    EnableItem(kStarsMagnitude, starsShown && !smartStar);
     for (const SwitchBox& box : kStarsBoxes) EnableItem(box.controlId, starsShown);
 }
 
 void CDialogPage3::ShowStarCount() {
     if (settings_.displayFlags[DisplayFlag::smartStar] != 0) {
-        SetItemText(kIdcStarsCount, kTextFixedStarCount);
+        SetItemText(kStarsCount, kTextFixedStarCount);
         return;
     }
-    const int selection = ItemAs<ui::DropDownList>(kIdcStarsMagnitude)->Selection();
+    const int selection = ItemAs<ui::DropDownList>(kStarsMagnitude)->Selection();
     char text[64];
     std::snprintf(text, sizeof text, kFormatStarCount, StarCountForLevel(selection + 1) + 1);
-    SetItemText(kIdcStarsCount, text);
+    SetItemText(kStarsCount, text);
 }
 
 bool CDialogPage3::OnCommand(int id, int code, ui::WindowHandle source) {
-    if (id == kIdcStarsSmartStar && code == ui::notify::kClicked) {
+    if (id == kStarsSmartStar && code == ui::notify::kClicked) {
         uint8_t& smartStar = settings_.displayFlags[DisplayFlag::smartStar];
         smartStar = smartStar != 0 ? 0 : 1;
-        EnableItem(kIdcStarsMagnitude, smartStar == 0);
+        EnableItem(kStarsMagnitude, smartStar == 0);
         ShowStarCount();
         return true;
     }
-    if (id == kIdcStarsStarchart && code == ui::notify::kClicked) {
+    if (id == kStarsStarchart && code == ui::notify::kClicked) {
         uint8_t& starchart = settings_.displayFlags[DisplayFlag::starchart];
         starchart = starchart != 0 ? 0 : 1;
         return true;
     }
-    if (id == kIdcStarsMagnitude && code == ui::notify::kSelectionChange) {
+    if (id == kStarsMagnitude && code == ui::notify::kSelectionChange) {
         ShowStarCount();
         return true;
     }

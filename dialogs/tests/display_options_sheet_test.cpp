@@ -70,53 +70,53 @@ TEST(DisplayOptionsSheet, EnablingRulesWhenThePagesOpen) {
         {"defaults, stub library",
          {},
          {},
-         {{kGeneral, kIdcGeneralMessier, true},
-          {kGeneral, kIdcGeneralHideBelowHorizon, false},
-          {kGeneral, kIdcGeneralTrees, true},
-          {kGeneral, kIdcGeneralSunMoonToScale, true},
-          {kGeneral, kIdcGeneralRealisticMoon, true},
-          {kMode, kIdcModeColour, true},
-          {kMode, kIdcModeRed, true},
-          {kMode, kIdcModePictures, false},
-          {kMode, kIdcModeExternal, false},
-          {kStars, kIdcStarsMagnitude, true},
-          {kStars, kIdcStarsSmartStar, true},
-          {kStars, kIdcStarsStarchart, true},
-          {kStars, kIdcStarsColour, true},
-          {kExtras, kIdcExtrasGrid, true},
-          {kExtras, kIdcExtrasGauge, true},
-          {kExtras, kIdcExtrasCursorPad, false}}},
+         {{kGeneral, kGeneralMessier, true},
+          {kGeneral, kGeneralHideBelowHorizon, false},
+          {kGeneral, kGeneralTrees, true},
+          {kGeneral, kGeneralSunMoonToScale, true},
+          {kGeneral, kGeneralRealisticMoon, true},
+          {kMode, kModeColourRadio, true},
+          {kMode, kModeRedRadio, true},
+          {kMode, kModePictures, false},
+          {kMode, kModeExternal, false},
+          {kStars, kStarsMagnitude, true},
+          {kStars, kStarsSmartStar, true},
+          {kStars, kStarsStarchart, true},
+          {kStars, kStarsColour, true},
+          {kExtras, kExtrasGrid, true},
+          {kExtras, kExtrasGauge, true},
+          {kExtras, kExtrasCursorPad, false}}},
         {"no solid horizon, no Sun/Moon, library offering everything",
          [](Settings& s) {
              s.displayFlags[DisplayFlag::solidHorizon] = 0;
              s.displayFlags[DisplayFlag::showSunMoon] = 0;
          },
          {true, true},
-         {{kGeneral, kIdcGeneralHideBelowHorizon, true},
-          {kGeneral, kIdcGeneralTrees, false},
-          {kGeneral, kIdcGeneralSunMoonToScale, false},
-          {kGeneral, kIdcGeneralRealisticMoon, false},
-          {kMode, kIdcModePictures, true},
-          {kMode, kIdcModeExternal, true}}},
+         {{kGeneral, kGeneralHideBelowHorizon, true},
+          {kGeneral, kGeneralTrees, false},
+          {kGeneral, kGeneralSunMoonToScale, false},
+          {kGeneral, kGeneralRealisticMoon, false},
+          {kMode, kModePictures, true},
+          {kMode, kModeExternal, true}}},
         {"a device that cannot stretch bitmaps",
          [](Settings& s) { s.displayFlags[DisplayFlag::noStretchBlt] = 1; },
          {},
-         {{kGeneral, kIdcGeneralSunMoonToScale, true}, {kGeneral, kIdcGeneralRealisticMoon, false}}},
+         {{kGeneral, kGeneralSunMoonToScale, true}, {kGeneral, kGeneralRealisticMoon, false}}},
         {"a display without colours",
          [](Settings& s) { s.displayFlags[DisplayFlag::colourCapable] = 0; },
          {},
-         {{kMode, kIdcModeColour, false}, {kMode, kIdcModeRed, false}, {kMode, kIdcModeStandard, true}}},
+         {{kMode, kModeColourRadio, false}, {kMode, kModeRedRadio, false}, {kMode, kModeStandardRadio, true}}},
         {"stars off",
          [](Settings& s) { s.displayFlags[DisplayFlag::showStars] = 0; },
          {},
-         {{kStars, kIdcStarsMagnitude, false},
-          {kStars, kIdcStarsSmartStar, false},
-          {kStars, kIdcStarsStarchart, false},
-          {kStars, kIdcStarsColour, false}}},
+         {{kStars, kStarsMagnitude, false},
+          {kStars, kStarsSmartStar, false},
+          {kStars, kStarsStarchart, false},
+          {kStars, kStarsColour, false}}},
         {"SmartStar on",
          [](Settings& s) { s.displayFlags[DisplayFlag::smartStar] = 1; },
          {},
-         {{kStars, kIdcStarsMagnitude, false}, {kStars, kIdcStarsSmartStar, true}}},
+         {{kStars, kStarsMagnitude, false}, {kStars, kStarsSmartStar, true}}},
     };
     for (const Case& c : cases) {
         Settings settings = StartSettings(c.configure);
@@ -134,14 +134,14 @@ TEST(DisplayOptionsSheet, MembersAndRadioShowTheSettings) {
     });
     const SheetRun run = RunSheet(settings, std::string(kShowEachPage) + "cancel\n");
     ASSERT_EQ(run.pages.size(), 4u);
-    EXPECT_FALSE(run.pages[kGeneral].at(kIdcGeneralPlanets).checked);
-    EXPECT_TRUE(run.pages[kGeneral].at(kIdcGeneralStars).checked);
-    EXPECT_TRUE(run.pages[kMode].at(kIdcModeRed).checked);
-    EXPECT_FALSE(run.pages[kMode].at(kIdcModeStandard).checked);
-    EXPECT_FALSE(run.pages[kMode].at(kIdcModeColour).checked);
-    EXPECT_EQ(run.pages[kStars].at(kIdcStarsMagnitude).text, "4th magnitude");
-    EXPECT_EQ(run.pages[kStars].at(kIdcStarsCount).text, "Up to 1604 stars will be displayed.");
-    EXPECT_TRUE(run.pages[kExtras].at(kIdcExtrasOutlines).checked);
+    EXPECT_FALSE(run.pages[kGeneral].at(kGeneralPlanets).checked);
+    EXPECT_TRUE(run.pages[kGeneral].at(kGeneralStars).checked);
+    EXPECT_TRUE(run.pages[kMode].at(kModeRedRadio).checked);
+    EXPECT_FALSE(run.pages[kMode].at(kModeStandardRadio).checked);
+    EXPECT_FALSE(run.pages[kMode].at(kModeColourRadio).checked);
+    EXPECT_EQ(run.pages[kStars].at(kStarsMagnitude).text, "4th magnitude");
+    EXPECT_EQ(run.pages[kStars].at(kStarsCount).text, "Up to 1604 stars will be displayed.");
+    EXPECT_TRUE(run.pages[kExtras].at(kExtrasOutlines).checked);
 }
 
 TEST(DisplayOptionsSheet, ClicksApplyTheRulesAtOnce) {
@@ -153,16 +153,16 @@ TEST(DisplayOptionsSheet, ClicksApplyTheRulesAtOnce) {
                                   "cancel\n");
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectEnabled(run,
-                  {{kGeneral, kIdcGeneralHideBelowHorizon, true},
-                   {kGeneral, kIdcGeneralTrees, false},
-                   {kGeneral, kIdcGeneralSunMoonToScale, false},
-                   {kGeneral, kIdcGeneralRealisticMoon, false}},
+                  {{kGeneral, kGeneralHideBelowHorizon, true},
+                   {kGeneral, kGeneralTrees, false},
+                   {kGeneral, kGeneralSunMoonToScale, false},
+                   {kGeneral, kGeneralRealisticMoon, false}},
                   "General after clicks");
     const ControlStates& stars = run.pages[1];
-    EXPECT_FALSE(stars.at(kIdcStarsMagnitude).enabled);
-    EXPECT_FALSE(stars.at(kIdcStarsSmartStar).enabled);
-    EXPECT_FALSE(stars.at(kIdcStarsStarchart).enabled);
-    EXPECT_FALSE(stars.at(kIdcStarsColour).enabled);
+    EXPECT_FALSE(stars.at(kStarsMagnitude).enabled);
+    EXPECT_FALSE(stars.at(kStarsSmartStar).enabled);
+    EXPECT_FALSE(stars.at(kStarsStarchart).enabled);
+    EXPECT_FALSE(stars.at(kStarsColour).enabled);
     // Display Stars was toggled live and stays so; showStars itself only on OK.
     EXPECT_EQ(settings.displayFlags[DisplayFlag::starsPageEnabled], 0);
     EXPECT_EQ(settings.displayFlags[DisplayFlag::showStars], 1);
@@ -174,12 +174,12 @@ TEST(DisplayOptionsSheet, MagnitudeListAndSmartStarSetTheCountText) {
                                   "select 12320 2\nselect 1065 0\ndump\nselect 1065 6\ndump\n"
                                   "click 1048\ndump\nclick 1048\ndump\ncancel\n");
     ASSERT_EQ(run.pages.size(), 4u);
-    EXPECT_EQ(run.pages[0].at(kIdcStarsCount).text, "Up to 48 stars will be displayed.");
-    EXPECT_EQ(run.pages[1].at(kIdcStarsCount).text, "Up to 9096 stars will be displayed.");
-    EXPECT_EQ(run.pages[2].at(kIdcStarsCount).text, "Fixed number of stars displayed.");
-    EXPECT_FALSE(run.pages[2].at(kIdcStarsMagnitude).enabled);
-    EXPECT_EQ(run.pages[3].at(kIdcStarsCount).text, "Up to 9096 stars will be displayed.");
-    EXPECT_TRUE(run.pages[3].at(kIdcStarsMagnitude).enabled);
+    EXPECT_EQ(run.pages[0].at(kStarsCount).text, "Up to 48 stars will be displayed.");
+    EXPECT_EQ(run.pages[1].at(kStarsCount).text, "Up to 9096 stars will be displayed.");
+    EXPECT_EQ(run.pages[2].at(kStarsCount).text, "Fixed number of stars displayed.");
+    EXPECT_FALSE(run.pages[2].at(kStarsMagnitude).enabled);
+    EXPECT_EQ(run.pages[3].at(kStarsCount).text, "Up to 9096 stars will be displayed.");
+    EXPECT_TRUE(run.pages[3].at(kStarsMagnitude).enabled);
 }
 
 TEST(DisplayOptionsSheet, CancelPutsBackOnlyTheColourMode) {
@@ -230,7 +230,7 @@ TEST(DisplayOptionsSheet, ADisplayWithoutColoursIsPutInStandardModeWhileTheSheet
         });
         const SheetRun run = RunSheet(settings, "select 12320 1\ndump\nok\n");
         ASSERT_EQ(run.pages.size(), 1u);
-        EXPECT_TRUE(run.pages[0].at(kIdcModeStandard).checked) << mode;
+        EXPECT_TRUE(run.pages[0].at(kModeStandardRadio).checked) << mode;
         EXPECT_EQ(settings.colourMode, kStandardMode) << mode;
         EXPECT_TRUE(run.outcome.paletteChanged) << mode;
     }
@@ -286,7 +286,7 @@ TEST(DisplayOptionsSheet, AStarCountOutOfRangeBecomesThirdMagnitudeWhenTheStarsP
     Settings settings = StartSettings([](Settings& s) { s.starCountSetting = 9; });
     const SheetRun run = RunSheet(settings, "select 12320 2\ndump\nok\n");
     ASSERT_EQ(run.pages.size(), 1u);
-    EXPECT_EQ(run.pages[0].at(kIdcStarsMagnitude).text, "3rd magnitude");
+    EXPECT_EQ(run.pages[0].at(kStarsMagnitude).text, "3rd magnitude");
     EXPECT_EQ(settings.starCountSetting, 2);
 }
 

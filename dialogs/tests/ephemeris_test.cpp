@@ -84,9 +84,9 @@ TEST(EphemerisDialog, PolarSummerAndWinter) {
     for (const auto& c : cases) {
         SkyFixture sky(c.clock, 80.0);
         const auto shown = OpenEphemeris(sky, 90.0, 0.0);  // the zenith, declination 80: circumpolar
-        ASSERT_TRUE(shown.count(kIdcEphemerisSun)) << c.name;
-        EXPECT_EQ(shown.at(kIdcEphemerisSun).text, c.sun) << c.name;
-        EXPECT_EQ(shown.at(kIdcEphemerisUser).text, "Does not set!") << c.name;
+        ASSERT_TRUE(shown.count(kEphemerisSun)) << c.name;
+        EXPECT_EQ(shown.at(kEphemerisSun).text, c.sun) << c.name;
+        EXPECT_EQ(shown.at(kEphemerisUser).text, "Does not set!") << c.name;
     }
 }
 
@@ -97,29 +97,29 @@ TEST(EphemerisDialog, HalfHourZoneShowsTheLocalTimes) {
         s.zoneOffsetMinutes = 330;
     });
     const auto shown = OpenEphemeris(sky, -30.0, 180.0);  // past the south pole, declination about -89: never rises
-    ASSERT_TRUE(shown.count(kIdcEphemerisSun));
-    const std::string sun = shown.at(kIdcEphemerisSun).text;
+    ASSERT_TRUE(shown.count(kEphemerisSun));
+    const std::string sun = shown.at(kEphemerisSun).text;
     ASSERT_EQ(sun.size(), 12u) << sun;
     EXPECT_NEAR(ClockMinutes(sun), 6 * 60 + 25, 4) << sun;
     EXPECT_NEAR(ClockMinutes(sun.substr(7)), 18 * 60 + 32, 4) << sun;
-    EXPECT_EQ(shown.at(kIdcEphemerisUser).text, "Never rises above horizon!");
-    EXPECT_EQ(shown.at(kIdcEphemerisTitle).text, "Ephemeris for 20 Mar 2026");
+    EXPECT_EQ(shown.at(kEphemerisUser).text, "Never rises above horizon!");
+    EXPECT_EQ(shown.at(kEphemerisTitle).text, "Ephemeris for 20 Mar 2026");
 }
 
 TEST(EphemerisDialog, EveryRowAndTheMoonPhaseAtFullMoon) {
     // Full Moon on 2026 March 3 (11:38 universal time), at Greenwich.
     SkyFixture sky(Clock(2026, 3, 3, 12), 51.48, [](Settings& s) { s.longitude = 0.0; });
     const auto shown = OpenEphemeris(sky, 30.0, 180.0);
-    EXPECT_EQ(shown.at(kIdcEphemerisMoonPhase).text, "Full Moon");
-    for (int id : {kIdcEphemerisSun, kIdcEphemerisMoon, kIdcEphemerisMercury, kIdcEphemerisVenus,
-                   kIdcEphemerisMars, kIdcEphemerisJupiter, kIdcEphemerisSaturn, kIdcEphemerisUranus,
-                   kIdcEphemerisNeptune, kIdcEphemerisPluto, kIdcEphemerisUser}) {
+    EXPECT_EQ(shown.at(kEphemerisMoonPhase).text, "Full Moon");
+    for (int id : {kEphemerisSun, kEphemerisMoon, kEphemerisMercury, kEphemerisVenus,
+                   kEphemerisMars, kEphemerisJupiter, kEphemerisSaturn, kEphemerisUranus,
+                   kEphemerisNeptune, kEphemerisPluto, kEphemerisUser}) {
         ASSERT_TRUE(shown.count(id)) << id;
         EXPECT_EQ(shown.at(id).text.size(), 12u) << id << ": " << shown.at(id).text;  // "HH:MM\t\tHH:MM"
     }
     // The full Moon rises near sunset and sets near sunrise.
-    const std::string sun = shown.at(kIdcEphemerisSun).text;
-    const std::string moon = shown.at(kIdcEphemerisMoon).text;
+    const std::string sun = shown.at(kEphemerisSun).text;
+    const std::string moon = shown.at(kEphemerisMoon).text;
     EXPECT_NEAR(ClockMinutes(moon), ClockMinutes(sun.substr(7)), 60) << moon << " / " << sun;
     EXPECT_EQ(sky.view.scene.civil.hour, 12);  // the clock is put back
 }
