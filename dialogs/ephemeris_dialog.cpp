@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "dialogs/control_templates.h"
-#include "dialogs/shell_requests.h"
+#include "dialogs/dialog_template_builder.h"
+#include "dialogs/typing_shell.h"
 #include "resources/handheld/resource_ids.h"
 #include "resources/handheld/side_view_texts.h"
 #include "settings/settings.h"
@@ -41,26 +41,23 @@ constexpr std::array<BodyRow, kBodyCount> kBodyRows = {{
     {BodyId::Pluto, kEphemerisPluto},
 }};
 
-void AddRow(ui::DialogTemplate& dialog, int& y, const std::string& label, int controlId) {
-    dialog.controls.push_back(MakeLabel(label, {kLabelXDu, y, kLabelWidthDu, kLineHeightDu}));
-    dialog.controls.push_back(MakeControl(ui::ControlKind::Static, controlId, "",
-                                          {kRowXDu, y, kRowWidthDu, kLineHeightDu}, ui::kStyleVisible));
+void AddRow(DialogTemplateBuilder& dialog, int& y, std::string_view label, int controlId) {
+    dialog.Label(label, {kLabelXDu, y, kLabelWidthDu, kLineHeightDu});
+    dialog.Text(controlId, "", {kRowXDu, y, kRowWidthDu, kLineHeightDu});
     y += kRowStepDu;
 }
 
 ui::DialogTemplate EphemerisTemplate() {
-    ui::DialogTemplate dialog{kDialogEphemeris, kEphemerisCaption, kWidthDu, kHeightDu, {}};
-    dialog.controls.push_back(MakeControl(ui::ControlKind::Static, kEphemerisTitle, "",
-                                          {0, kTitleYDu, kWidthDu, kLineHeightDu},
-                                          ui::kStyleVisible | ui::kStaticCentre));
-    dialog.controls.push_back(MakeLabel(kTextRisesSets, {kRowXDu, kHeadingYDu, kRowWidthDu, kLineHeightDu}));
+    DialogTemplateBuilder dialog(kDialogEphemeris, kEphemerisCaption, kWidthDu, kHeightDu);
+    dialog.Text(kEphemerisTitle, "", {0, kTitleYDu, kWidthDu, kLineHeightDu}, ui::kStaticCentre);
+    dialog.Label(kTextRisesSets, {kRowXDu, kHeadingYDu, kRowWidthDu, kLineHeightDu});
     int y = kFirstRowYDu;
     for (const BodyRow& row : kBodyRows) {
-        AddRow(dialog, y, std::string(BodyName(row.body)), row.controlId);
+        AddRow(dialog, y, BodyName(row.body), row.controlId);
         if (row.body == BodyId::Moon) AddRow(dialog, y, kTextMoonPhaseLabel, kEphemerisMoonPhase);
     }
     AddRow(dialog, y, kTextUserLabel, kEphemerisUser);
-    return dialog;
+    return dialog.Template();
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ EphemerisDialog::EphemerisDialog(ui::Window* owner, EphemerisTexts texts)
     : ui::Dialog(EphemerisTemplate(), owner), texts_(std::move(texts)) {}
 
 bool EphemerisDialog::OnInitDialog() {
-    ShowTaskbarFor(*this, InputPanelButton::Hidden);
+    ShowTaskbarWithoutInputPanel(*this);
     SetItemText(kEphemerisTitle, texts_.title);
     for (const BodyRow& row : kBodyRows) SetItemText(row.controlId, texts_.bodyRows[static_cast<int>(row.body)]);
     SetItemText(kEphemerisMoonPhase, texts_.moonPhase);

@@ -18,15 +18,14 @@ constexpr std::array<SwitchBox, 10> kExtrasBoxes = {{
     {kExtrasHourglass, DisplayFlag::hourglassCursor, kTextHourglass},
     {kExtrasEcliptic, DisplayFlag::showEcliptic, kTextEcliptic},
     {kExtrasGauge, DisplayFlag::showGauge, kTextGauge},
-    {kExtrasCursorPad, DisplayFlag::cursorPadTimeZoom, kTextCursorPad},
+    // Shown but not offered: only a document turns the cursor pad to time and zoom.
+    {kExtrasCursorPad, DisplayFlag::cursorPadTimeZoom, kTextCursorPad, ui::kStyleDisabled},
 }};
 
 ui::DialogTemplate ExtrasTemplate() {
-    ui::DialogTemplate page = PageTemplate(kDialogOptionsExtras, kOptionsExtrasCaption);
+    DialogTemplateBuilder page = PageTemplate(kDialogOptionsExtras, kOptionsExtrasCaption);
     AddCheckBoxColumn(page, kExtrasBoxes, kColumnXDu, kFirstRowDu);
-    // Shown but not offered: only a document turns the cursor pad to time and zoom.
-    page.controls.back().style |= ui::kStyleDisabled;
-    return page;
+    return page.Template();
 }
 
 }  // namespace

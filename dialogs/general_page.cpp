@@ -1,7 +1,7 @@
 #include <array>
 
 #include "dialogs/options_pages.h"
-#include "dialogs/shell_requests.h"
+#include "dialogs/typing_shell.h"
 #include "resources/handheld/options_sheet_texts.h"
 #include "resources/handheld/resource_ids.h"
 
@@ -23,9 +23,9 @@ constexpr std::array<SwitchBox, 10> kGeneralBoxes = {{
 }};
 
 ui::DialogTemplate GeneralTemplate() {
-    ui::DialogTemplate page = PageTemplate(kDialogOptionsGeneral, kOptionsGeneralCaption);
+    DialogTemplateBuilder page = PageTemplate(kDialogOptionsGeneral, kOptionsGeneralCaption);
     AddCheckBoxColumn(page, kGeneralBoxes, kColumnXDu, kFirstRowDu);
-    return page;
+    return page.Template();
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ ui::DialogTemplate GeneralTemplate() {
 CDialogPage1::CDialogPage1(Settings& settings) : SwitchPage(GeneralTemplate(), kGeneralBoxes, settings) {}
 
 bool CDialogPage1::OnInitDialog() {
-    ShowTaskbarFor(*this, InputPanelButton::Shown);
+    ShowTaskbarAndInputPanel(*this);
     sunMoonOn_ = settings_.displayFlags[DisplayFlag::showSunMoon] != 0;
     solidHorizonOn_ = settings_.displayFlags[DisplayFlag::solidHorizon] != 0;
     const bool result = SwitchPage::OnInitDialog();

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogs/control_templates.h"
-#include "dialogs/shell_requests.h"
+#include "dialogs/dialog_template_builder.h"
+#include "dialogs/typing_shell.h"
 #include "dialogs/side_view_colours.h"
 #include "engine/jupiter_moons.h"
 #include "platform/gfx/gfx.h"
@@ -60,21 +60,16 @@ ui::DialogTemplate JupiterTemplate() {
     constexpr int kButtonPitch = 28;
     constexpr int kWideButtonWidth = 44;
     constexpr int kLastRowY = 136;
-    ui::DialogTemplate dialog{kDialogJupiterMoons, kJupiterMoonsCaption, kWidthDu, kHeightDu, {}};
-    dialog.controls.push_back(MakeBanner());
-    dialog.controls.push_back(MakeLabel(kTextJupiterLegend, {20, 90, 130, 18}));
+    DialogTemplateBuilder dialog(kDialogJupiterMoons, kJupiterMoonsCaption, kWidthDu, kHeightDu);
+    dialog.Banner().Label(kTextJupiterLegend, {20, 90, 130, 18});
     int x = 10;
     for (const AnimationButton& button : kAnimationButtons) {
-        dialog.controls.push_back(MakeControl(ui::ControlKind::PushButton, button.id, button.text,
-                                              {x, kButtonRowY, kButtonWidth, kButtonHeight}));
+        dialog.PushButton(button.id, button.text, {x, kButtonRowY, kButtonWidth, kButtonHeight});
         x += kButtonPitch;
     }
-    dialog.controls.push_back(MakeControl(ui::ControlKind::PushButton, kJupiterReset, kTextJupiterReset,
-                                          {28, kLastRowY, kWideButtonWidth, kButtonHeight}));
-    dialog.controls.push_back(MakeControl(ui::ControlKind::PushButton, ui::kIdOk, kTextJupiterExit,
-                                          {88, kLastRowY, kWideButtonWidth, kButtonHeight},
-                                          ui::kDefaultControlStyle | ui::kButtonDefault));
-    return dialog;
+    dialog.PushButton(kJupiterReset, kTextJupiterReset, {28, kLastRowY, kWideButtonWidth, kButtonHeight})
+        .PushButton(ui::kIdOk, kTextJupiterExit, {88, kLastRowY, kWideButtonWidth, kButtonHeight}, ui::kButtonDefault);
+    return dialog.Template();
 }
 
 void DrawMoon(gfx::Handle dc, int moon, double offset) {
@@ -134,7 +129,7 @@ JupiterMoonsDialog::JupiterMoonsDialog(ui::Window* owner, JupiterMoonsState& sta
     : ui::Dialog(JupiterTemplate(), owner), state_(state), civil_(civil), settings_(settings) {}
 
 bool JupiterMoonsDialog::OnInitDialog() {
-    ShowTaskbarFor(*this, InputPanelButton::Hidden);
+    ShowTaskbarWithoutInputPanel(*this);
     state_.startDayNumber = JupiterDayNumber(civil_, ObserverFromSettings(settings_));
     state_.dayNumber = state_.startDayNumber;
     state_.stepCount = 0;

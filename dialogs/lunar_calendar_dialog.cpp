@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "dialogs/shell_requests.h"
+#include "dialogs/typing_shell.h"
 #include "dialogs/side_view_colours.h"
 #include "engine/rise_set.h"
 #include "platform/gfx/gfx.h"
@@ -120,7 +120,7 @@ LunarCalendarDialog::LunarCalendarDialog(ui::Window* owner, SkyView& view, const
       settings_(settings) {}
 
 bool LunarCalendarDialog::OnInitDialog() {
-    ShowTaskbarFor(*this, InputPanelButton::Hidden);
+    ShowTaskbarWithoutInputPanel(*this);
     return ui::Dialog::OnInitDialog();
 }
 

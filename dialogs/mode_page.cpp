@@ -1,6 +1,5 @@
 #include <array>
 
-#include "dialogs/control_templates.h"
 #include "dialogs/options_pages.h"
 #include "resources/handheld/options_sheet_texts.h"
 #include "resources/handheld/resource_ids.h"
@@ -13,7 +12,8 @@ constexpr int kRadioWidthDu = 130;
 constexpr int kRadioHeightDu = 10;
 
 constexpr std::array<SwitchBox, 4> kModeBoxes = {{
-    {kModePictures, DisplayFlag::showPictures, kTextDisplayPictures},
+    // The check boxes start a group of their own, after the radio buttons'.
+    {kModePictures, DisplayFlag::showPictures, kTextDisplayPictures, ui::kStyleGroup},
     {kModeInvert, DisplayFlag::invertColours, kTextInvertColours},
     {kModeSmallFont, DisplayFlag::smallFont, kTextSmallFont},
     {kModeExternal, DisplayFlag::externalObjects, kTextExternalObjects},
@@ -32,20 +32,16 @@ constexpr std::array<ModeRadio, 3> kModeRadios = {{
 }};
 
 ui::DialogTemplate ModeTemplate() {
-    ui::DialogTemplate page = PageTemplate(kDialogOptionsMode, kOptionsModeCaption);
+    DialogTemplateBuilder page = PageTemplate(kDialogOptionsMode, kOptionsModeCaption);
     int y = kFirstRowDu;
     for (const ModeRadio& radio : kModeRadios) {
-        uint32_t style = ui::kDefaultControlStyle;
-        if (radio.controlId == kModeRadios.front().controlId) style |= ui::kStyleGroup;
-        page.controls.push_back(MakeControl(ui::ControlKind::RadioButton, radio.controlId, radio.text,
-                                            {kColumnXDu, y, kRadioWidthDu, kRadioHeightDu}, style));
+        const uint32_t group = radio.controlId == kModeRadios.front().controlId ? ui::kStyleGroup : 0;
+        page.RadioButton(radio.controlId, radio.text, {kColumnXDu, y, kRadioWidthDu, kRadioHeightDu}, group);
         y += kCheckBoxRowDu;
     }
-    // One row left free between the radio buttons and the check boxes, which start a group of their own.
-    const std::size_t firstBox = page.controls.size();
+    // One row left free between the radio buttons and the check boxes.
     AddCheckBoxColumn(page, kModeBoxes, kColumnXDu, y + kCheckBoxRowDu);
-    page.controls[firstBox].style |= ui::kStyleGroup;
-    return page;
+    return page.Template();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <array>
 #include <cstdio>
 
-#include "dialogs/control_templates.h"
 #include "dialogs/options_pages.h"
 #include "engine/star_catalogue.h"
 #include "platform/ui/data_exchange.h"
@@ -23,16 +22,14 @@ constexpr std::array<SwitchBox, 2> kLowerBoxes = {{
 constexpr std::array<SwitchBox, 3> kStarsBoxes = {kSmartStarBox, kLowerBoxes[0], kLowerBoxes[1]};
 
 ui::DialogTemplate StarsTemplate() {
-    ui::DialogTemplate page = PageTemplate(kDialogOptionsStars, kOptionsStarsCaption, kStarsPageWidthDu);
+    DialogTemplateBuilder page = PageTemplate(kDialogOptionsStars, kOptionsStarsCaption, kStarsPageWidthDu);
     int y = AddCheckBoxColumn(page, std::span(&kSmartStarBox, 1), kColumnXDu, kFirstRowDu);
-    page.controls.push_back(MakeLabel(kTextShowStarsWhichAre, {kColumnXDu, y + 2, 117, 8}));
-    page.controls.push_back(MakeControl(ui::ControlKind::DropDownList, kStarsMagnitude, "",
-                                        {kColumnXDu, y + 12, 80, 12}));
-    page.controls.push_back(MakeLabel(kTextAndBrighter, {kColumnXDu, y + 27, 117, 8}));
+    page.Label(kTextShowStarsWhichAre, {kColumnXDu, y + 2, 117, 8});
+    page.DropDownList(kStarsMagnitude, {kColumnXDu, y + 12, 80, 12});
+    page.Label(kTextAndBrighter, {kColumnXDu, y + 27, 117, 8});
     y = AddCheckBoxColumn(page, kLowerBoxes, kColumnXDu, y + 40);
-    page.controls.push_back(MakeControl(ui::ControlKind::Static, kStarsCount, "", {kColumnXDu, y + 4, 117, 18},
-                                        ui::kStyleVisible));
-    return page;
+    page.Text(kStarsCount, "", {kColumnXDu, y + 4, 117, 18});
+    return page.Template();
 }
 
 bool IsMagnitudeIndex(int index) { return index >= 0 && index < kStarCountChoices; }

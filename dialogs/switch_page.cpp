@@ -1,17 +1,22 @@
 #include "dialogs/switch_page.h"
 
-#include "dialogs/control_templates.h"
 #include "platform/ui/data_exchange.h"
 
-ui::DialogTemplate PageTemplate(int id, const char* caption, int widthDu) {
-    ui::DialogTemplate page{id, caption, widthDu, kPageHeightDu, {}};
-    page.controls.push_back(MakeBanner());
+namespace {
+constexpr int kCheckBoxWidthDu = 117;
+constexpr int kCheckBoxHeightDu = 10;
+}  // namespace
+
+DialogTemplateBuilder PageTemplate(int id, const char* caption, int widthDu) {
+    DialogTemplateBuilder page(id, caption, widthDu, kPageHeightDu);
+    page.Banner();
     return page;
 }
 
-int AddCheckBoxColumn(ui::DialogTemplate& dialogTemplate, std::span<const SwitchBox> boxes, int x, int y) {
+int AddCheckBoxColumn(DialogTemplateBuilder& page, std::span<const SwitchBox> boxes, int x, int y) {
     for (const SwitchBox& box : boxes) {
-        dialogTemplate.controls.push_back(MakeCheckBox(box.controlId, box.text, x, y));
+        page.CheckBox(box.controlId, box.text, {x, y, kCheckBoxWidthDu, kCheckBoxHeightDu},
+                      ui::kButtonTextLeft | box.extraStyle);
         y += kCheckBoxRowDu;
     }
     return y;
@@ -20,12 +25,6 @@ int AddCheckBoxColumn(ui::DialogTemplate& dialogTemplate, std::span<const Switch
 SwitchPage::SwitchPage(ui::DialogTemplate dialogTemplate, std::span<const SwitchBox> boxes, Settings& settings)
     : ui::PropertyPage(std::move(dialogTemplate)), settings_(settings), boxes_(boxes.begin(), boxes.end()) {
     for (const SwitchBox& box : boxes_) members_.push_back(settings.displayFlags[box.flag] != 0 ? 1 : 0);
-}
-
-int SwitchPage::Member(int controlId) const {
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i].controlId == controlId) return members_[i];
-    return 0;
 }
 
 void SwitchPage::StoreMembers(Settings& settings) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "dialogs/dialog_template_builder.h"
 #include "platform/ui/property_sheet.h"
 #include "settings/settings.h"
 
@@ -12,6 +13,7 @@ struct SwitchBox {
     int controlId = 0;
     DisplayFlag flag = DisplayFlag::unused16;
     const char* text = "";
+    uint32_t extraStyle = 0;  // kStyleGroup, kStyleDisabled
 };
 
 // Pages are 160 by 161 dialog units with the banner across their top; check boxes
@@ -21,19 +23,18 @@ inline constexpr int kPageHeightDu = 161;
 inline constexpr int kCheckBoxRowDu = 12;
 inline constexpr int kFirstRowDu = 29;
 
-// A page template with the banner and nothing else yet.
-ui::DialogTemplate PageTemplate(int id, const char* caption, int widthDu = kPageWidthDu);
-// The boxes as check boxes in one column at x, from y down; returns the y below the last.
-int AddCheckBoxColumn(ui::DialogTemplate& dialogTemplate, std::span<const SwitchBox> boxes, int x, int y);
+// A page with the banner and nothing else yet.
+DialogTemplateBuilder PageTemplate(int id, const char* caption, int widthDu = kPageWidthDu);
+// The boxes as check boxes (text left of the box, 117 by 10 units) in one column at x,
+// from y down; returns the y below the last.
+int AddCheckBoxColumn(DialogTemplateBuilder& page, std::span<const SwitchBox> boxes, int x, int y);
 
 class SwitchPage : public ui::PropertyPage {
 public:
     SwitchPage(ui::DialogTemplate dialogTemplate, std::span<const SwitchBox> boxes, Settings& settings);
 
-    // The member of a check box of this page (its value when the page last saved).
-    int Member(int controlId) const;
     // Every member back to its switch.
-    virtual void StoreMembers(Settings& settings) const;
+    void StoreMembers(Settings& settings) const;
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;

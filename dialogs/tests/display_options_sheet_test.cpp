@@ -11,8 +11,6 @@
 
 namespace {
 
-using dialogs_testing::ControlStates;
-using dialogs_testing::DialogDriver;
 
 // Pages in tab order, as the dumps of ShowEachPage list them.
 enum Page { kGeneral, kMode, kStars, kExtras };
@@ -34,11 +32,11 @@ struct SheetRun {
 };
 
 SheetRun RunSheet(Settings& settings, const std::string& script, ExtensionOffers offers = {}) {
-    DialogDriver driver;
+    DialogScript driver;
     driver.Drive(script);
     SheetRun run;
     run.outcome = RunDisplayOptionsSheet(nullptr, settings, offers);
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     run.pages = driver.Dumps();
     return run;
 }
@@ -291,23 +289,23 @@ TEST(DisplayOptionsSheet, AStarCountOutOfRangeBecomesThirdMagnitudeWhenTheStarsP
 }
 
 TEST(DisplayOptionsSheet, GeneralPageShowsTheTaskbarAndInputPanelButton) {
-    DialogDriver driver;
+    DialogScript driver;
     driver.Shell().FullScreen(nullptr, ui::kHideTaskbar | ui::kHideSipButton);
     driver.Drive("cancel\n");
     Settings settings = StartSettings();
     RunDisplayOptionsSheet(nullptr, settings, {});
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     EXPECT_TRUE(driver.Shell().TaskbarVisible());
     EXPECT_TRUE(driver.Shell().SipButtonVisible());
 }
 
 TEST(DisplayOptionsSheet, PaintingMarksTheInputPanel) {
-    DialogDriver driver;
+    DialogScript driver;
     driver.Drive("cancel\n");
     ui::Window* panel = driver.Shell().InputPanelWindow();
     Settings settings = StartSettings();
     RunDisplayOptionsSheet(nullptr, settings, {});
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     const gfx::Handle dc = panel->GetDc();
     EXPECT_EQ(gfx::GetPixel(dc, 1, 1), gfx::Rgb(255, 255, 0));
     EXPECT_EQ(gfx::GetPixel(dc, 20, 20), gfx::Rgb(255, 255, 0));

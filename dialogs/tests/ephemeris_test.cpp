@@ -58,15 +58,15 @@ TEST(EphemerisTexts, TitleAndMonthAbbreviations) {
 
 // The dialog as the program opens it, for a place and a moment, with the view
 // looking at a centre; returns what its controls show.
-dialogs_testing::ControlStates OpenEphemeris(SkyFixture& sky, double centreAltitude, double centreAzimuth) {
+ControlStates OpenEphemeris(SkyFixture& sky, double centreAltitude, double centreAzimuth) {
     sky.Centre(centreAltitude, centreAzimuth);
     sky.Render();
-    dialogs_testing::DialogDriver driver;
+    DialogScript driver;
     driver.Drive("dump\nok\n");
     ShowEphemeris(nullptr, sky.view, sky.settings);
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     const auto dumps = driver.Dumps();
-    return dumps.empty() ? dialogs_testing::ControlStates{} : dumps.front();
+    return dumps.empty() ? ControlStates{} : dumps.front();
 }
 
 // Minutes after midnight of an "HH:MM" at the start of text.
@@ -126,11 +126,11 @@ TEST(EphemerisDialog, EveryRowAndTheMoonPhaseAtFullMoon) {
 
 TEST(EphemerisDialog, ShowsTheTaskbarWithoutTheInputPanelButton) {
     SkyFixture sky(Clock(2026, 3, 20, 12));
-    dialogs_testing::DialogDriver driver;
+    DialogScript driver;
     driver.Shell().FullScreen(nullptr, ui::kHideTaskbar | ui::kShowSipButton);
     driver.Drive("ok\n");
     ShowEphemeris(nullptr, sky.view, sky.settings);
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     EXPECT_TRUE(driver.Shell().TaskbarVisible());
     EXPECT_FALSE(driver.Shell().SipButtonVisible());
 }

@@ -21,11 +21,11 @@ Settings PlaceSettings() {
 
 // Runs the view under a script; returns the state it leaves behind.
 JupiterMoonsState RunJupiter(const std::string& script, const CivilDateTime& civil, const Settings& settings) {
-    dialogs_testing::DialogDriver driver;
+    DialogScript driver;
     driver.Drive(script);
     JupiterMoonsState state;
     ShowMoonsOfJupiter(nullptr, state, civil, settings);
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     return state;
 }
 
@@ -129,12 +129,12 @@ TEST(JupiterMoons, OffsetTextShowsOnlyWhileAnimated) {
 }
 
 TEST(JupiterMoons, ShowsTheTaskbarWithoutTheInputPanelButton) {
-    dialogs_testing::DialogDriver driver;
+    DialogScript driver;
     driver.Shell().FullScreen(nullptr, ui::kHideTaskbar | ui::kShowSipButton);
     driver.Drive("ok\n");
     JupiterMoonsState state;
     ShowMoonsOfJupiter(nullptr, state, Clock(2026, 1, 10, 22), PlaceSettings());
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     EXPECT_TRUE(driver.Shell().TaskbarVisible());
     EXPECT_FALSE(driver.Shell().SipButtonVisible());
 }

@@ -105,12 +105,12 @@ TEST(LunarCalendar, ThePaintLeavesTheViewAtItsMoment) {
 
 TEST(LunarCalendar, TheDialogPaintsTheMonthAndShowsTheTaskbar) {
     SkyFixture sky(Clock(2026, 3, 10, 21));
-    dialogs_testing::DialogDriver driver;
+    DialogScript driver;
     driver.Shell().FullScreen(nullptr, ui::kHideTaskbar | ui::kShowSipButton);
     const std::string shot = (sky.folder.path() / "calendar.png").string();
     driver.Drive("screenshot " + shot + "\nok\n");
     ShowLunarCalendar(nullptr, sky.view, sky.settings);
-    driver.ExpectScriptRan();
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
     const std::optional<gfx::Surface> screen = gfx::ReadPng(shot);
     ASSERT_TRUE(screen.has_value());
     EXPECT_GT(CountPixels(*screen, gfx::SurfaceBounds(*screen), [](gfx::Colour p) { return p == kToday; }), 10);
