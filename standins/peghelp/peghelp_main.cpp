@@ -1,7 +1,8 @@
 // peghelp: the device's help viewer ("PegHelp.exe"). Shows a help file of the
-// emulated handheld on its screen, in a window or headless, optionally driven by a
-// script. Exit code 1 when the script failed, 2 for a bad command line, a device
-// root that cannot be found or no window.
+// emulated handheld on its screen, in a window or headless (also when the starting
+// program says so with NOCTARIS_HEADLESS=1), optionally driven by a script. Exit
+// code 1 when the script failed, 2 for a bad command line, a device root that cannot
+// be found or no window.
 #include <cstdio>
 #include <iostream>
 
@@ -14,6 +15,8 @@
 #include "standins/peghelp/help_viewer.h"
 
 namespace {
+
+constexpr const char* kHeadlessVariable = "NOCTARIS_HEADLESS";
 
 std::string TaskbarTime(const platform::ClockReading& reading) {
   char text[8];
@@ -29,7 +32,10 @@ int main(int argc, char** argv) {
     std::cerr << "peghelp: " << parsed.error << "\n" << help::HelpCommandLineUsage();
     return help::kHelpCommandLineErrorExitCode;
   }
-  const help::HelpCommandLine& line = *parsed.commandLine;
+  help::HelpCommandLine line = *parsed.commandLine;
+  // A program running headless starts its helpers headless too.
+  if (const std::optional<std::string> headless = platform::ProcessEnvironment()(kHeadlessVariable))
+    line.headless = line.headless || (!headless->empty() && *headless != "0");
   if (line.help) {
     std::cout << help::HelpCommandLineUsage();
     return 0;

@@ -15,9 +15,11 @@ struct Finished {
   std::string output;  // standard output and error together
 };
 
-Finished RunPeghelp(const std::string& arguments) {
+// environment: a command prefix that sets it ("env NAME=VALUE").
+Finished RunPeghelp(const std::string& arguments, const std::string& environment = "") {
   Finished run;
-  FILE* pipe = ::popen((std::string("'") + PEGHELP_PROGRAM + "' " + arguments + " 2>&1").c_str(), "r");
+  const std::string command = environment + " '" + PEGHELP_PROGRAM + "' " + arguments + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, got);
@@ -67,6 +69,15 @@ TEST_F(Peghelp, AMissingTopicOrFileIsSaidOnTheScreen) {
   const Finished wrong = Run("NX2000.htp#Main_Contents", "expect-text Topic not found\n");
   EXPECT_EQ(wrong.exitCode, 1);
   EXPECT_NE(wrong.output.find("line 1"), std::string::npos) << wrong.output;
+}
+
+TEST_F(Peghelp, StartedByAHeadlessProgramItRunsHeadless) {
+  // As a headless noctaris starts it: the device root and the headless state in the
+  // environment, and no display to open a window on.
+  const std::string environment = "NOCTARIS_HEADLESS=1 NOCTARIS_DEVICE_ROOT='" + (folder_.path() / "device").string() + "'";
+  const Finished run = RunPeghelp("NX2000.htp#Main_Contents", "env -u DISPLAY -u WAYLAND_DISPLAY " + environment);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
 }
 
 TEST(PeghelpCommandLine, BadArgumentsExitWithCodeTwo) {
