@@ -1,9 +1,14 @@
-// Each command opens its dialog and then does what the view does with the result; a
-// dialog not built yet leaves its command doing nothing beyond what the view does around it.
+// Each command opens its dialog and then does what the view does with the result. Every
+// dialog asks the shell for the taskbar when it opens; the view's presentation afterwards
+// hides it again.
 #include "shell/dialog_commands.h"
 
+#include "dialogs/display_options_sheet.h"
+#include "dialogs/ephemeris_dialog.h"
 #include "dialogs/goto_coordinates_dialog.h"
 #include "dialogs/goto_object_dialog.h"
+#include "dialogs/jupiter_moons_dialog.h"
+#include "dialogs/lunar_calendar_dialog.h"
 #include "dialogs/set_location_dialog.h"
 #include "dialogs/set_time_dialog.h"
 #include "dialogs/world_clock.h"
@@ -59,23 +64,34 @@ void OnGotoAltAzimuth(CNoctarisProView& view) {
     view.PresentNow();
 }
 
-// While the orrery is shown the sheet does not open. Otherwise: OpenDisplayOptions, the
-// sheet, then AcceptDisplayOptions (repainting the whole window when it says so) or
-// CancelDisplayOptions.
 void OnDisplayOptions(CNoctarisProView& view) {
-    if (!DisplayOptionsAllowed(view.AppSettings())) {
+    Settings& settings = view.AppSettings();
+    if (!DisplayOptionsAllowed(settings)) {
         ui::MessageBox(view.TopLevel(), kOrreryOptionsMessage, kApplicationCaption,
                        ui::kMbOk | ui::kMbIconInformation);
         view.PresentNow();
         return;
     }
+    const DisplayOptionsOutcome outcome =
+        RunDisplayOptionsSheet(view.TopLevel(), settings, ExtensionOffersFromLibrary());
+    if (!outcome.accepted) {
+        view.PresentNow();
+        return;
+    }
+    view.ShowAcceptedOptions(outcome.paletteChanged);
 }
 
-// Opens with the taskbar and the input panel.
-void OnEphemeris(CNoctarisProView& view) {}
+void OnEphemeris(CNoctarisProView& view) {
+    ShowEphemeris(view.TopLevel(), view.Sky(), view.AppSettings());
+    view.PresentNow();
+}
 
-// Opens with the taskbar and the input panel.
-void OnLunarPhases(CNoctarisProView& view) {}
+void OnLunarPhases(CNoctarisProView& view) {
+    ShowLunarCalendar(view.TopLevel(), view.Sky(), view.AppSettings());
+    view.PresentNow();
+}
 
-// Opens with the taskbar shown and the input-panel button hidden (ShowShellForDialog(false)).
-void OnMoonsOfJupiter(CNoctarisProView& view) {}
+void OnMoonsOfJupiter(CNoctarisProView& view) {
+    ShowMoonsOfJupiter(view.TopLevel(), view.JupiterMoons(), view.Sky().scene.civil, view.AppSettings());
+    view.PresentNow();
+}

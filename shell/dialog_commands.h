@@ -1,9 +1,7 @@
 #pragma once
 // The commands whose dialogs and side views live in dialogs/: one function each, called
-// by the view for its command. Each is the one place where its dialog is opened; what
-// the view does with a dialog's result is on CNoctarisProView (RecomputeAndPresent,
-// PresentNow, ShowShellForDialog) and, for the options sheet, in
-// skyview/display_options_outcome.h.
+// by the view for its command; the one place where each is opened and its result taken
+// into the view.
 
 class CNoctarisProView;
 

@@ -16,9 +16,9 @@
 #include "shell/about_box.h"
 #include "shell/dialog_commands.h"
 #include "shell/magnitude_legend.h"
-#include "shell/main_frame.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/colour_capability.h"
+#include "skyview/display_options_outcome.h"
 #include "skyview/hold_popup.h"
 #include "skyview/layer_support.h"
 #include "skyview/orrery.h"
@@ -156,6 +156,15 @@ void CNoctarisProView::RecomputeAndPresent() {
     RecomputePositions(sky_.scene, app_.settings);
     sky_.state.needsRender = true;
     PresentNow();
+}
+
+void CNoctarisProView::ShowAcceptedOptions(bool paletteChanged) {
+    {
+        WindowDc dc(*this);
+        ShowAcceptedDisplayOptions(sky_, app_.settings, dc, paletteChanged);
+    }
+    RefreshCommandBarChecks();
+    if (paletteChanged) TopLevel()->Invalidate();
 }
 
 void CNoctarisProView::ShowShellForDialog(bool inputPanel) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/jupiter_moons_dialog.h"
 #include "platform/gfx/handle.h"
 #include "platform/ui/document.h"
 #include "shell/app_context.h"
@@ -48,6 +49,11 @@ public:
     void SetTimeFromDeviceClock();
     void StartStopClock();
     void RunPeriodSettings();
+    // The accepted options sheet's changes shown: palette, positions, picture; the whole
+    // window repainted when the palette changed.
+    void ShowAcceptedOptions(bool paletteChanged);
+    // The Moons of Jupiter view keeps its state for the whole run.
+    JupiterMoonsState& JupiterMoons() { return jupiterMoons_; }
     // The stars' source, for the About box.
     int StarDataStatus() const;
     bool LegendShown() const;
@@ -95,4 +101,5 @@ private:
     bool updateClockRunning_ = false;
     std::string transientText_;  // the zoom text or the popup's text, until the next presentation
     std::unique_ptr<MagnitudeLegend> legend_;
+    JupiterMoonsState jupiterMoons_;
 };

@@ -288,24 +288,25 @@ TEST_F(AppRun, OptionsAreRefusedWhileTheOrreryIsShown) {
 
 TEST_F(AppRun, HelpStartsTheHelpViewerAtItsContents) {
     // The program looks for its help viewer beside itself: a copy of it in the test's
-    // folder, with a stand-in viewer that writes down how it was started.
+    // folder, first alone, then with a stand-in viewer that writes down how it was started.
     const fs::path program = File("noctaris");
     fs::copy_file(NOCTARIS_PROGRAM, program);
-    const fs::path viewer = File("peghelp");
-    std::ofstream(viewer) << "#!/bin/sh\necho \"$@ $NOCTARIS_DEVICE_ROOT\" > '" << File("help.txt").string() << "'\n";
-    fs::permissions(viewer, fs::perms::owner_all);
-    std::ofstream(File("help.script")) << kStartup << "key f1\n";
-    const ProgramRun run = RunCommand(Quote(program.string()) + " --headless --device-root " + Quote(Device().string()) +
-                                      " --script " + Quote(File("help.script").string()));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (int i = 0; i < 100 && !fs::exists(File("help.txt")); ++i) ::usleep(50000);
-    EXPECT_EQ(Read("help.txt"), "NX2000.htp#Main_Contents " + Device().string() + "\n");
-}
-
-TEST_F(AppRun, HelpWithoutAViewerIsNotAnError) {
-    const ProgramRun run = Run(std::string(kStartup) + "command 57670\nwait 100\ndump after.json\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ofstream(File("help.script")) << kStartup << "key f1\ncommand 57670\nwait 100\ndump after.json\n";
+    const std::string run = Quote(program.string()) + " --headless --device-root " + Quote(Device().string()) +
+                            " --script " + Quote(File("help.script").string());
+    const ProgramRun alone = RunCommand("cd " + Quote(folder_.string()) + " && " + run);
+    ASSERT_EQ(alone.exitCode, 0) << "no viewer is no error: " << alone.output;
     EXPECT_TRUE(fs::exists(File("after.json")));
+
+    const fs::path viewer = File("peghelp");
+    std::ofstream(viewer) << "#!/bin/sh\necho \"$@ $NOCTARIS_DEVICE_ROOT $NOCTARIS_HEADLESS\" >> '"
+                          << File("help.txt").string() << "'\n";
+    fs::permissions(viewer, fs::perms::owner_all);
+    const ProgramRun helped = RunCommand(run);
+    ASSERT_EQ(helped.exitCode, 0) << helped.output;
+    const std::string expected = "NX2000.htp#Main_Contents " + Device().string() + " 1\n";
+    for (int i = 0; i < 100 && Read("help.txt").size() < 2 * expected.size(); ++i) ::usleep(50000);
+    EXPECT_EQ(Read("help.txt"), expected + expected) << "F1 and File, Help";
 }
 
 TEST_F(AppRun, ASecondStartAsksTheRunningOneAndEndsAtOnce) {
@@ -343,6 +344,10 @@ TEST_F(AppRun, EveryCommandReachesItsHandler) {
                                "command 32779\nexpect-text Goto RA/Declination\ncancel\n"
                                "command 32778\nexpect-text Goto Altitude/Azimuth\ncancel\n"
                                "command 32780\nexpect-text Set Update Parameters\ncancel\n"
+                               "command 32784\nexpect-text Display Options\ncancel\n"
+                               "command 32783\nexpect-text Ephemeris\nok\n"
+                               "command 32901\nexpect-text Lunar Calendar\nok\n"
+                               "command 32782\nexpect-text Moons of Jupiter\nok\n"
                                "command 57601\nexpect-text My Documents\ncancel\n"
                                "command 57604\nexpect-text My Documents\ncancel\n"
                                "command 32786\nexpect-text Magnitudes\ncommand 32786\n"

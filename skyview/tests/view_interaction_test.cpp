@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/messier_catalogue.h"
 #include "resources/handheld/resource_ids.h"
 #include "skyview/bodies_layer.h"
 #include "skyview/centre_on_body.h"
@@ -302,32 +303,20 @@ TEST(ViewCommands, MagnificationsQuickViewsAndToggles) {
     EXPECT_FALSE(RunViewCommand(sky.view, sky.settings, sky.windowDc, kCmdOrreryMode));
 }
 
-TEST(DisplayOptionsOutcome, AcceptTakesTheSwitchesCancelRestoresTheMode) {
+TEST(DisplayOptionsOutcome, TheOrreryRefusesTheSheetAndAcceptedChangesShow) {
     SkyFixture sky(Clock(2026, 1, 15, 21));
     EXPECT_TRUE(DisplayOptionsAllowed(sky.settings));
-    DisplayOptionsOpening opening = OpenDisplayOptions(sky.settings);
-    sky.settings.colourMode = kRedMode;  // the sheet's radio buttons act at once
-    CancelDisplayOptions(sky.settings, opening);
-    EXPECT_EQ(sky.settings.colourMode, kColourDisplayMode);
-
-    opening = OpenDisplayOptions(sky.settings);
-    DisplayOptionsChoice choice{sky.settings.displayFlags, 4};
-    choice.switches[DisplayFlag::showOutlines] = 1;
-    choice.switches[DisplayFlag::smartStar] = 1;
-    choice.switches[DisplayFlag::realTimeMode] = 1;  // not the sheet's to say
-    EXPECT_FALSE(AcceptDisplayOptions(sky.view, sky.settings, sky.windowDc, opening, choice));
-    EXPECT_EQ(sky.settings.displayFlags[DisplayFlag::showOutlines], 1);
-    EXPECT_EQ(sky.settings.displayFlags[DisplayFlag::smartStar], 0);
-    EXPECT_EQ(sky.settings.displayFlags[DisplayFlag::realTimeMode], 0);
-    EXPECT_EQ(sky.settings.starCountSetting, 4);
-
-    opening = OpenDisplayOptions(sky.settings);
-    choice.switches[DisplayFlag::invertColours] = 1;
-    EXPECT_TRUE(AcceptDisplayOptions(sky.view, sky.settings, sky.windowDc, opening, choice));
-    EXPECT_EQ(sky.view.palette.colours.sky, gfx::kWhite);
-
     sky.settings.displayFlags[DisplayFlag::orreryMode] = 1;
     EXPECT_FALSE(DisplayOptionsAllowed(sky.settings));
+    sky.settings.displayFlags[DisplayFlag::orreryMode] = 0;
+
+    // As the sheet leaves them: the inversion on, the Messier objects shown.
+    sky.settings.displayFlags[DisplayFlag::invertColours] = 1;
+    sky.settings.displayFlags[DisplayFlag::showMessier] = 1;
+    ShowAcceptedDisplayOptions(sky.view, sky.settings, sky.windowDc, true);
+    EXPECT_EQ(sky.view.palette.colours.sky, gfx::kWhite);
+    EXPECT_NE(MessierAltitude(sky.view.scene.messier, 41), 0.0) << "positions recomputed for the new switches";
+    EXPECT_FALSE(sky.view.state.needsRender);
 }
 
 }  // namespace
