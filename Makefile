@@ -30,7 +30,7 @@ bench: build
 
 # noctaris in PREFIX (default ~/.local): bin/noctaris, lib/noctaris, share/noctaris, a desktop entry.
 install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 uninstall:
 	@if [ -f $(BUILD_DIR)/install_manifest.txt ]; then xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt; fi

@@ -15,6 +15,7 @@ install(TARGETS ${NOCTARIS_INSTALLED_TARGETS}
 # The device programs noctaris starts, where they have been built.
 foreach(helper peghelp worldclock)
   if(TARGET ${helper})
+    set_target_properties(${helper} PROPERTIES INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${helper} RUNTIME DESTINATION ${NOCTARIS_PRIVATE_DIR})
   endif()
 endforeach()

@@ -24,4 +24,11 @@ env -u LD_LIBRARY_PATH "$prefix/bin/noctaris" --headless --device-root "$work/de
 [ -s sky.png ] || { echo "the installed program did not render" >&2; exit 1; }
 ldd "$prefix/lib/noctaris/noctaris" | grep -q "libnx.so => $prefix/lib/noctaris/libnx.so" \
   || { echo "the installed program does not use its own libnx.so" >&2; ldd "$prefix/lib/noctaris/noctaris" >&2; exit 1; }
+# The device programs it starts find their libraries beside them too.
+for helper in "$prefix"/lib/noctaris/*; do
+  [ -x "$helper" ] && [ ! -d "$helper" ] || continue
+  if env -u LD_LIBRARY_PATH ldd "$helper" | grep -q "not found"; then
+    echo "$helper lacks a library:" >&2; ldd "$helper" >&2; exit 1
+  fi
+done
 echo "installed and ran from $prefix"
