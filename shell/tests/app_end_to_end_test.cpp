@@ -292,9 +292,9 @@ TEST_F(AppRun, HelpStartsTheHelpViewerAtItsContents) {
     const fs::path program = File("noctaris");
     fs::copy_file(NOCTARIS_PROGRAM, program);
     std::ofstream(File("help.script")) << kStartup << "key f1\ncommand 57670\nwait 100\ndump after.json\n";
-    const std::string run = Quote(program.string()) + " --headless --device-root " + Quote(Device().string()) +
-                            " --script " + Quote(File("help.script").string());
-    const ProgramRun alone = RunCommand("cd " + Quote(folder_.string()) + " && " + run);
+    const std::string run = "cd " + Quote(folder_.string()) + " && " + Quote(program.string()) +
+                            " --headless --device-root " + Quote(Device().string()) + " --script help.script";
+    const ProgramRun alone = RunCommand(run);
     ASSERT_EQ(alone.exitCode, 0) << "no viewer is no error: " << alone.output;
     EXPECT_TRUE(fs::exists(File("after.json")));
 
