@@ -98,7 +98,7 @@ class FakeUi : public InstallerUi {
     events.push_back("destination " + proposed);
     if (!destination) return std::nullopt;
     const std::string chosen = destination->empty() ? proposed : *destination;
-    platform::CreateSingleFolder(*desktop, chosen);
+    platform::CreateFolder(*desktop, chosen);
     return chosen;
   }
   int AskOverwrite(const std::string& fileName) override {
