@@ -11,32 +11,20 @@ using ui::kDefaultControlStyle;
 using ui::kStaticId;
 using ui::kStyleVisible;
 
-ui::ControlTemplate Control(ControlKind kind, int id, std::string text, ui::DuRect rect,
-                            uint32_t style = kDefaultControlStyle, int bitmapId = 0) {
-  ui::ControlTemplate control;
-  control.kind = kind;
-  control.id = id;
-  control.text = std::move(text);
-  control.rect = rect;
-  control.style = style;
-  control.bitmapId = bitmapId;
-  return control;
-}
-
 ui::ControlTemplate Label(std::string text, ui::DuRect rect) {
-  return Control(ControlKind::Static, kStaticId, std::move(text), rect, kStyleVisible);
+  return ui::MakeControlTemplate(ControlKind::Static, kStaticId, std::move(text), rect, kStyleVisible);
 }
 
 ui::ControlTemplate Picture(int bitmapId, ui::DuRect rect) {
-  return Control(ControlKind::Picture, kStaticId, "", rect, kStyleVisible, bitmapId);
+  return ui::MakeControlTemplate(ControlKind::Picture, kStaticId, "", rect, kStyleVisible, bitmapId);
 }
 
 ui::ControlTemplate DefaultButton(int id, std::string text, ui::DuRect rect) {
-  return Control(ControlKind::PushButton, id, std::move(text), rect, kDefaultControlStyle | ui::kButtonDefault);
+  return ui::MakeControlTemplate(ControlKind::PushButton, id, std::move(text), rect, kDefaultControlStyle | ui::kButtonDefault);
 }
 
 ui::ControlTemplate Button(int id, std::string text, ui::DuRect rect) {
-  return Control(ControlKind::PushButton, id, std::move(text), rect);
+  return ui::MakeControlTemplate(ControlKind::PushButton, id, std::move(text), rect);
 }
 
 }  // namespace
@@ -47,7 +35,7 @@ ui::DialogTemplate MainDialogTemplate() {
           250,
           84,
           {Picture(kInstallerIcon, {10, 10, 22, 20}),
-           Control(ControlKind::Static, kPromptText, "", {42, 10, 200, 44}, kStyleVisible),
+           ui::MakeControlTemplate(ControlKind::Static, kPromptText, "", {42, 10, 200, 44}, kStyleVisible),
            DefaultButton(ui::kIdOk, "Install", {42, 62, 56, 14}),
            Button(ui::kIdCancel, "Cancel", {104, 62, 56, 14}),
            Button(kAboutButton, "&About...", {186, 62, 56, 14})}};
@@ -58,10 +46,10 @@ ui::DialogTemplate AboutDialogTemplate() {
           "About",
           230,
           170,
-          {Control(ControlKind::GroupBox, kStaticId, "About Tarvik", {7, 5, 216, 52}, kStyleVisible),
-           Control(ControlKind::Static, kVersionText, "", {15, 17, 200, 36}, kStyleVisible),
-           Control(ControlKind::GroupBox, kAboutTextGroup, "About This Application", {7, 62, 216, 82}, kStyleVisible),
-           Control(ControlKind::Edit, kAboutTextEdit, "", {15, 74, 200, 64},
+          {ui::MakeControlTemplate(ControlKind::GroupBox, kStaticId, "About Tarvik", {7, 5, 216, 52}, kStyleVisible),
+           ui::MakeControlTemplate(ControlKind::Static, kVersionText, "", {15, 17, 200, 36}, kStyleVisible),
+           ui::MakeControlTemplate(ControlKind::GroupBox, kAboutTextGroup, "About This Application", {7, 62, 216, 82}, kStyleVisible),
+           ui::MakeControlTemplate(ControlKind::Edit, kAboutTextEdit, "", {15, 74, 200, 64},
                    kDefaultControlStyle | ui::kEditReadOnly | ui::kEditMultiLine | ui::kEditVScroll),
            DefaultButton(ui::kIdOk, "OK", {90, 150, 50, 14})}};
 }
@@ -74,7 +62,7 @@ ui::DialogTemplate LicenceDialogTemplate() {
           {Label("Please read the following License Agreement before continuing.  You can scroll down to see the "
                  "remainder of the agreement.",
                  {7, 7, 286, 18}),
-           Control(ControlKind::Edit, kLicenceEdit, "", {7, 28, 286, 118},
+           ui::MakeControlTemplate(ControlKind::Edit, kLicenceEdit, "", {7, 28, 286, 118},
                    kDefaultControlStyle | ui::kEditReadOnly | ui::kEditMultiLine | ui::kEditVScroll),
            Label("If you agree to all of the terms and conditions stated above, press AGREE.  Otherwise this setup "
                  "must be cancelled.",
@@ -95,8 +83,8 @@ ui::DialogTemplate DestinationDialogTemplate() {
            Label("If you wish to copy the files to another directory, you can type the new name below. You can also "
                  "browse for the destination by clicking the \"Browse\" button below.",
                  {58, 44, 215, 34}),
-           Control(ControlKind::GroupBox, kStaticId, "Destination Directory", {58, 82, 215, 36}, kStyleVisible),
-           Control(ControlKind::Edit, kDestinationEdit, "", {65, 97, 145, 12}),
+           ui::MakeControlTemplate(ControlKind::GroupBox, kStaticId, "Destination Directory", {58, 82, 215, 36}, kStyleVisible),
+           ui::MakeControlTemplate(ControlKind::Edit, kDestinationEdit, "", {65, 97, 145, 12}),
            Button(kBrowseButton, "&Browse...", {216, 96, 50, 14}),
            DefaultButton(ui::kIdOk, "OK", {154, 128, 56, 14}),
            Button(ui::kIdCancel, "Cancel", {217, 128, 56, 14})}};

@@ -12,32 +12,22 @@ namespace {
 // Folders are listed with a trailing backslash, so they read as folders.
 constexpr char kFolderMark = '\\';
 
-ControlTemplate Item(ControlKind kind, int id, std::string text, DuRect r, uint32_t style = kDefaultControlStyle) {
-  ControlTemplate c;
-  c.kind = kind;
-  c.id = id;
-  c.text = std::move(text);
-  c.rect = r;
-  c.style = style;
-  return c;
-}
-
 DialogTemplate ExplorerTemplate(const ExplorerDialogOptions& o) {
   DialogTemplate t;
   t.caption = o.title;
   t.widthDu = 280;
   t.heightDu = 170;
   t.controls = {
-      Item(ControlKind::Static, kStaticId, "Look &in:", {7, 8, 36, 8}, kStyleVisible),
-      Item(ControlKind::Edit, ExplorerFileDialog::kLookInEdit, "", {46, 6, 186, 12}),
-      Item(ControlKind::PushButton, ExplorerFileDialog::kUpButton, "Up", {238, 5, 35, 14}),
-      Item(ControlKind::ListBox, ExplorerFileDialog::kFileList, "", {7, 24, 266, 98}),
-      Item(ControlKind::Static, ExplorerFileDialog::kFileNameLabel, "File &name:", {7, 130, 48, 8}, kStyleVisible),
-      Item(ControlKind::Edit, ExplorerFileDialog::kFileNameEdit, "", {60, 128, 155, 12}),
-      Item(ControlKind::Static, ExplorerFileDialog::kFileTypeLabel, "Files of &type:", {7, 149, 50, 8}, kStyleVisible),
-      Item(ControlKind::DropDownList, ExplorerFileDialog::kFileTypeList, "", {60, 147, 155, 12}),
-      Item(ControlKind::PushButton, kIdOk, "&Open", {222, 127, 51, 14}, kDefaultControlStyle | kButtonDefault),
-      Item(ControlKind::PushButton, kIdCancel, "Cancel", {222, 146, 51, 14}),
+      MakeControlTemplate(ControlKind::Static, kStaticId, "Look &in:", {7, 8, 36, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::Edit, ExplorerFileDialog::kLookInEdit, "", {46, 6, 186, 12}),
+      MakeControlTemplate(ControlKind::PushButton, ExplorerFileDialog::kUpButton, "Up", {238, 5, 35, 14}),
+      MakeControlTemplate(ControlKind::ListBox, ExplorerFileDialog::kFileList, "", {7, 24, 266, 98}),
+      MakeControlTemplate(ControlKind::Static, ExplorerFileDialog::kFileNameLabel, "File &name:", {7, 130, 48, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::Edit, ExplorerFileDialog::kFileNameEdit, "", {60, 128, 155, 12}),
+      MakeControlTemplate(ControlKind::Static, ExplorerFileDialog::kFileTypeLabel, "Files of &type:", {7, 149, 50, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::DropDownList, ExplorerFileDialog::kFileTypeList, "", {60, 147, 155, 12}),
+      MakeControlTemplate(ControlKind::PushButton, kIdOk, "&Open", {222, 127, 51, 14}, kDefaultControlStyle | kButtonDefault),
+      MakeControlTemplate(ControlKind::PushButton, kIdCancel, "Cancel", {222, 146, 51, 14}),
   };
   return t;
 }
