@@ -148,12 +148,12 @@ TEST_F(FilterRegistration, FailuresAndRefusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::ScratchFolder unused;
     std::filesystem::remove_all(SetupHost());
     desktop.registry = platform::Registry();
     UseAppManager();
-    if (c.withPartnersKey)
+    if (c.withPartnersKey) {
       ASSERT_TRUE(desktop.registry.CreateKey(RegistryRoot::CurrentUser, "Software\\Microsoft\\Windows CE Services\\Partners"));
+    }
     testing::DescriptionKeys changes = c.changes;
     changes["Settings/LicenseAgreement"] = kLeftOut;
     WriteDistribution(changes, c.files);

@@ -163,7 +163,6 @@ TEST_F(InstallFlow, HookResultsChangeTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::ScratchFolder other;
     std::filesystem::remove_all(SetupHost());
     std::filesystem::remove(RecordFile());
     WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}, {"Settings/LicenseAgreement", kLeftOut}});

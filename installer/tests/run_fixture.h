@@ -72,7 +72,9 @@ class RunFixture : public DistributionFixture {
     loaded = description;
     DistributorHooks none;
     DistributorHooks& hooks = withHooks ? *withHooks : none;
-    if (withHooks) EXPECT_TRUE(hooks.Load(desktop, setupFolder, description.distributorLibrary));
+    if (withHooks) {
+      EXPECT_TRUE(hooks.Load(desktop, setupFolder, description.distributorLibrary));
+    }
     return InstallCommand(description, desktop, ui, hooks);
   }
   std::string RegistryText() const { return ReadFile(scratch.path() / "desktop" / "registry.txt"); }

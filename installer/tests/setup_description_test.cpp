@@ -77,7 +77,6 @@ TEST_F(LoadSetupDescription, EveryResultAndItsMessages) {
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::ScratchFolder fresh;
     std::filesystem::remove_all(SetupHost());
     desktop.registry = platform::Registry();
     if (c.generation == 2) InstallAppManager();
@@ -89,7 +88,9 @@ TEST_F(LoadSetupDescription, EveryResultAndItsMessages) {
     DescriptionContext context{desktop, ui};
     EXPECT_EQ(FindAndLoadSetupDescription(context, description), c.found);
     EXPECT_EQ(ui.shown, c.shown);
-    if (c.servicesVersion != 0) EXPECT_EQ(description.servicesVersion, c.servicesVersion);
+    if (c.servicesVersion != 0) {
+      EXPECT_EQ(description.servicesVersion, c.servicesVersion);
+    }
   }
 }
 

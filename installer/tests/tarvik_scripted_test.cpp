@@ -171,7 +171,9 @@ TEST_F(TarvikProgram, CancelAtEveryQuestion) {
     WriteDistribution({});
     const int exit = RunScript(c.script, c.environment);
     EXPECT_EQ(exit, std::string(c.name) == "filter question" ? 0 : 3) << output;
-    if (std::string(c.name) != "filter question") EXPECT_EQ(RegistryText().find("Filters\\.nxs"), std::string::npos);
+    if (std::string(c.name) != "filter question") {
+      EXPECT_EQ(RegistryText().find("Filters\\.nxs"), std::string::npos);
+    }
   }
 }
 

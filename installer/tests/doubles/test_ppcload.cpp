@@ -3,7 +3,8 @@
 //   TEST_LOADER_INIT       Load_Init's status (0)
 //   TEST_LOADER_CPU        the processor type ("SH3"); "-" makes Load_PegCpuType fail
 //   TEST_LOADER_INSTALLED  Load_AlreadyInstalled's answer (0)
-//   TEST_LOADER_FREE       free bytes, "a,b,c": one value per call, the last one repeated
+//   TEST_LOADER_FREE       free bytes, "a,b,c": one value per call since Load_Init, the last one
+//                          repeated
 //   TEST_LOADER_STATUS     Load's status (0)
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@ int freeSpaceCalls = 0;
 extern "C" {
 
 std::int32_t Load_Init() {
+  freeSpaceCalls = 0;  // the library may stay loaded from one run to the next
   test_doubles::Record("Load_Init device=" + test_doubles::Setting("NOCTARIS_DEVICE_ROOT", ""));
   return test_doubles::IntSetting("TEST_LOADER_INIT", 0);
 }
