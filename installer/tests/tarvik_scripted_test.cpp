@@ -190,9 +190,10 @@ TEST_F(TarvikProgram, AnOnCancelHookReplacesTheExitQuestion) {
   Provision(1);
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
   std::filesystem::copy_file(TARVIK_TEST_HOOKS_ALL, Setup() / "libhooks.so");
-  // OnCancel answers 1: the window stays, with no question in front of it (About opens).
-  EXPECT_EQ(RunScript("cancel\nkey escape\nclick 101\nok\n", {"TEST_HOOK_OnCancel=1"}), 3) << output;
-  EXPECT_NE(RecordText().find("OnStartup 1\nOnCancel\nOnCancel\nOnAbout\n"), std::string::npos) << RecordText();
+  // OnCancel answers 1: the window stays, with no question in front of it (About opens, from
+  // the button and from the system menu's command).
+  EXPECT_EQ(RunScript("cancel\nkey escape\nclick 101\nok\ncommand 16\nok\n", {"TEST_HOOK_OnCancel=1"}), 3) << output;
+  EXPECT_NE(RecordText().find("OnStartup 1\nOnCancel\nOnCancel\nOnAbout\nOnAbout\n"), std::string::npos) << RecordText();
 }
 
 TEST_F(TarvikProgram, TheFolderPickerSelectsTheFolderItShows) {
