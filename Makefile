@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench distribution clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The NoctarisPro setup folder, ready for the installer (standins/README.md).
+distribution: build
+	@cmake --build $(BUILD_DIR) --target distribution
+	@echo "$(BUILD_DIR)/distribution/NoctarisPro"
 
 bench: build
 	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b; done
