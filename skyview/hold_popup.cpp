@@ -8,6 +8,7 @@
 #include "engine/star_info.h"
 #include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
+#include "platform/ui/utf8.h"
 #include "skyview/bodies_layer.h"
 #include "skyview/layer_support.h"
 #include "skyview/present.h"
@@ -96,24 +97,6 @@ LabelBuffer ToLabelBuffer(std::string_view text) {
     return buffer;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The buffer's text up to its terminator (or its end, should a library leave none).
 std::string FromLabelBuffer(const LabelBuffer& buffer) {
     std::string text;
@@ -121,12 +104,10 @@ std::string FromLabelBuffer(const LabelBuffer& buffer) {
         const char32_t unit = buffer[i];
         const bool highSurrogate = unit >= 0xD800 && unit < 0xDC00;
         if (highSurrogate && i + 1 < buffer.size() && buffer[i + 1] >= 0xDC00 && buffer[i + 1] < 0xE000) {
-            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (buffer[i + 1] - 0xDC00));
+            ui::AppendUtf8(text, static_cast<int>(0x10000 + ((unit - 0xD800) << 10) + (buffer[i + 1] - 0xDC00)));
             ++i;
-        } else if (unit < 0xD800 || unit >= 0xE000) {
-            AppendUtf8(text, unit);
         } else {
-            AppendUtf8(text, 0xFFFD);  // a lone surrogate
+            ui::AppendUtf8(text, static_cast<int>(unit));  // a lone surrogate becomes U+FFFD
         }
     }
     return text;
