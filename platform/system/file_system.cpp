@@ -9,6 +9,10 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
+// The largest file CopyFile takes: the emulated machines hold documents, logs and installation
+// files, none near this size.
+constexpr std::uintmax_t kMaxCopiedFileBytes = 256 * 1024 * 1024;
+
 Status HostFailure(const std::string& what, std::string_view path, const std::error_code& error) {
   const StatusCode code = error == std::errc::no_such_file_or_directory ? StatusCode::NotFound
                           : error == std::errc::directory_not_empty     ? StatusCode::NotEmpty
@@ -171,10 +175,11 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
     return Status::Failure(StatusCode::AlreadyExists, "cannot copy to \"" + std::string(to) + "\": it exists");
   if (*target == *source) return Status::Success();
   if (!fs::is_directory(StatusOf(target->parent_path()))) return Missing(to, "the folder of");
-  std::error_code error;
-  fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, error);
-  if (error) return HostFailure("copy", from, error);
-  return Status::Success();
+  // Read through the safe opening (a pipe swapped in after the check above cannot block), and
+  // written atomically, so a failed copy leaves the target as it was.
+  Result<std::string> bytes = ReadHostFile(*source, kMaxCopiedFileBytes);
+  if (!bytes) return Status::Failure(bytes.status.code, "could not copy \"" + std::string(from) + "\": " + bytes.status.message);
+  return WriteFileAtomically(*target, *bytes);
 }
 
 }  // namespace platform
