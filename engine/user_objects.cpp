@@ -68,12 +68,22 @@ private:
     std::size_t lineStart_ = 0;
 };
 
-// The first kUserObjectNameLength UTF-8 characters of a name token.
+// The first kUserObjectNameLength UTF-8 characters of a name token. A character is a
+// byte and at most three continuation bytes after it; any further continuation byte
+// (text that is not UTF-8) counts as a character of its own, so a name never holds
+// more than four bytes a character.
 std::string CutName(std::string_view token) {
+    constexpr std::size_t kMaxContinuationBytes = 3;
     std::string name;
     std::size_t characters = 0;
+    std::size_t continuations = 0;
     for (const char byte : token) {
-        if (!IsUtf8Continuation(byte) && ++characters > kUserObjectNameLength) break;
+        if (IsUtf8Continuation(byte) && characters > 0 && continuations < kMaxContinuationBytes) {
+            ++continuations;
+        } else {
+            if (++characters > kUserObjectNameLength) break;
+            continuations = 0;
+        }
         name.push_back(byte);
     }
     return name;

@@ -152,6 +152,18 @@ TEST(ReadUserObjects, NamesAreCutToTwentyCharactersWhateverTheirLength) {
     EXPECT_EQ(objects.objects[2].name, "\xc3\x89" + std::string(19, 'e'));
 }
 
+// Found by fuzzing: a name of bytes that are not UTF-8 (continuation bytes without a
+// leading byte) was never cut.
+TEST(ReadUserObjects, NamesThatAreNotUtf8AreCutToo) {
+    const std::string stray(80, '\x9b');
+    UserObjects objects;
+    Read(objects, "Double_Cluster" + stray + " 2.32 57.13\n" + stray + " 1 2\n");
+    ASSERT_EQ(objects.count, 2);
+    // Fourteen letters, the last with three bytes after it, then six characters of four bytes.
+    EXPECT_EQ(objects.objects[0].name, "Double_Cluster" + std::string(3 + 6 * 4, '\x9b'));
+    EXPECT_LE(objects.objects[1].name.size(), 4 * kUserObjectNameLength);
+}
+
 TEST(PositionUserObjects, PositionsOnlyTheObjectsRead) {
     UserObjects objects;
     ASSERT_FALSE(Read(objects, "A 6 20\nB 7 -30\n"));
