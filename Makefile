@@ -5,9 +5,13 @@ JOBS ?= $(shell nproc)
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 600
 # Leaks inside system libraries are suppressed by name; every other finding stops the test.
+# SDL windows load the GL driver at run time and unload it before the leak check, which then
+# cannot name where its blocks came from; kept loaded for the whole process, they stay reachable.
+SANITIZER_GL_DRIVER := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so))
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
+	$(if $(SANITIZER_GL_DRIVER),LD_PRELOAD=$(SANITIZER_GL_DRIVER))
 
 .PHONY: deps configure build run test bench clean sanitize-build sanitize fuzz soak
 

@@ -19,10 +19,6 @@ bool IsTokenSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 struct Token {
     std::string_view text;     // empty at the end of the file
     int line = 0;              // 1-based
@@ -68,25 +64,9 @@ private:
     std::size_t lineStart_ = 0;
 };
 
-// The first kUserObjectNameLength UTF-8 characters of a name token. A character is a
-// byte and at most three continuation bytes after it; any further continuation byte
-// (text that is not UTF-8) counts as a character of its own, so a name never holds
-// more than four bytes a character.
+// The first kUserObjectNameLength characters of a name token, whatever bytes it holds.
 std::string CutName(std::string_view token) {
-    constexpr std::size_t kMaxContinuationBytes = 3;
-    std::string name;
-    std::size_t characters = 0;
-    std::size_t continuations = 0;
-    for (const char byte : token) {
-        if (IsUtf8Continuation(byte) && characters > 0 && continuations < kMaxContinuationBytes) {
-            ++continuations;
-        } else {
-            if (++characters > kUserObjectNameLength) break;
-            continuations = 0;
-        }
-        name.push_back(byte);
-    }
-    return name;
+    return std::string(token.substr(0, platform::CharacterPrefixLength(token, kUserObjectNameLength)));
 }
 
 std::optional<float> ParseNumber(std::string_view token, float minimum, float maximum) {

@@ -11,9 +11,14 @@ namespace platform {
 
 inline constexpr std::size_t kExcerptCharacters = 80;
 
-// At most kExcerptCharacters characters of `text` (UTF-8 characters are kept whole), followed by
+// At most kExcerptCharacters characters of `text` (see CharacterPrefixLength), followed by
 // "..." when it was longer; control bytes (line breaks, tabs, NUL) show as "?".
 std::string Excerpt(std::string_view text);
+
+// Bytes of the first `characters` characters of `text`. A character is a byte and at most three
+// continuation bytes after it; a further continuation byte (text that is not UTF-8) counts as a
+// character of its own, so the prefix never holds more than four bytes a character.
+std::size_t CharacterPrefixLength(std::string_view text, std::size_t characters);
 
 // The excerpt in double quotes.
 std::string QuotedExcerpt(std::string_view text);

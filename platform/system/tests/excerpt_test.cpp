@@ -25,5 +25,13 @@ TEST(Excerpt, CharactersAreKeptWholeAndControlBytesShown) {
   EXPECT_EQ(Excerpt(std::string("a\nb\tc\0d\x7f", 8)), "a?b?c?d?");
 }
 
+// Found by fuzzing: bytes that only continue a character were never counted, so a run of them
+// was echoed whole.
+TEST(Excerpt, TextThatIsNotUtf8IsCutToo) {
+  const std::string stray(10 * 1024, '\x85');
+  EXPECT_LE(Excerpt(stray).size(), 4 * kExcerptCharacters + 3);
+  EXPECT_LE(Excerpt("--set " + stray).size(), 4 * kExcerptCharacters + 3);
+}
+
 }  // namespace
 }  // namespace platform
