@@ -13,7 +13,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_
 	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
 	$(if $(SANITIZER_GL_DRIVER),LD_PRELOAD=$(SANITIZER_GL_DRIVER))
 
-.PHONY: deps configure build run test bench clean sanitize-build sanitize fuzz soak
+.PHONY: deps configure build run test bench distribution clean sanitize-build sanitize fuzz soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -49,6 +49,11 @@ fuzz: sanitize-build
 # A million clock steps with every layer on: no drift of the clock, no growth of memory.
 soak: build
 	$(BUILD_DIR)/clock_soak $(STEPS)
+
+# The NoctarisPro setup folder, ready for the installer (standins/README.md).
+distribution: build
+	@cmake --build $(BUILD_DIR) --target distribution
+	@echo "$(BUILD_DIR)/distribution/NoctarisPro"
 
 bench: build
 	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b; done

@@ -52,6 +52,17 @@ DialogTemplateBuilder& DialogTemplateBuilder::PushButton(int id, std::string_vie
     return Add(ui::ControlKind::PushButton, id, text, rect, ui::kDefaultControlStyle | extraStyle);
 }
 
-DialogTemplateBuilder& DialogTemplateBuilder::CheckBox(int id, std::string_view text, ui::DuRect rect) {
-    return Add(ui::ControlKind::CheckBox, id, text, rect, ui::kDefaultControlStyle);
+DialogTemplateBuilder& DialogTemplateBuilder::CheckBox(int id, std::string_view text, ui::DuRect rect,
+                                                       uint32_t extraStyle) {
+    return Add(ui::ControlKind::CheckBox, id, text, rect, ui::kDefaultControlStyle | extraStyle);
+}
+
+DialogTemplateBuilder& DialogTemplateBuilder::RadioButton(int id, std::string_view text, ui::DuRect rect,
+                                                          uint32_t extraStyle) {
+    return Add(ui::ControlKind::RadioButton, id, text, rect, ui::kDefaultControlStyle | extraStyle);
+}
+
+DialogTemplateBuilder& DialogTemplateBuilder::Text(int id, std::string_view text, ui::DuRect rect,
+                                                   uint32_t extraStyle) {
+    return Add(ui::ControlKind::Static, id, text, rect, ui::kStyleVisible | extraStyle);
 }

@@ -18,7 +18,10 @@ public:
     DialogTemplateBuilder& Spin(int id, ui::DuRect rect);
     DialogTemplateBuilder& DropDownList(int id, ui::DuRect rect);
     DialogTemplateBuilder& PushButton(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);
-    DialogTemplateBuilder& CheckBox(int id, std::string_view text, ui::DuRect rect);
+    DialogTemplateBuilder& CheckBox(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);
+    DialogTemplateBuilder& RadioButton(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);
+    // Static text the program addresses by its id.
+    DialogTemplateBuilder& Text(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);
 
     const ui::DialogTemplate& Template() const { return template_; }
 

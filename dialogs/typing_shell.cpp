@@ -5,3 +5,7 @@
 void ShowTaskbarAndInputPanel(ui::Window& dialog) {
     if (ui::Shell* shell = ui::Shell::Current()) shell->FullScreen(&dialog, ui::kShowTaskbar | ui::kShowSipButton);
 }
+
+void ShowTaskbarWithoutInputPanel(ui::Window& dialog) {
+    if (ui::Shell* shell = ui::Shell::Current()) shell->FullScreen(&dialog, ui::kShowTaskbar | ui::kHideSipButton);
+}

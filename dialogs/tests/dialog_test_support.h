@@ -5,11 +5,58 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/gfx.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "resources/handheld/bitmaps/bitmap_resources.h"
+
+// What one control showed in a dump: its text, and whether it was enabled and checked.
+struct ControlState {
+    std::string text;
+    bool enabled = false;
+    bool checked = false;
+};
+// Control id -> state, for the controls of one dump of the visible windows.
+using ControlStates = std::map<int, ControlState>;
+
+// A JSON string's body as text (the dump escapes quotes, backslashes and control characters).
+inline std::string UnescapeJson(const std::string& json) {
+    std::string text;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] != '\\' || i + 1 >= json.size()) {
+            text += json[i];
+        } else if (json[i + 1] == 'u' && i + 5 < json.size()) {
+            text += static_cast<char>(std::stoi(json.substr(i + 2, 4), nullptr, 16));
+            i += 5;
+        } else {
+            text += json[++i];
+        }
+    }
+    return text;
+}
+
+// One entry per "dump" of a script's output, in order.
+inline std::vector<ControlStates> ParseDumps(const std::string& output) {
+    static const std::regex control(
+        R"re("id": (\d+), "text": "((?:[^"\\]|\\.)*)", "rect": \[[^\]]*\], "enabled": (true|false)(?:, "focused": true)?(?:, "checked": (true|false))?)re");
+    std::vector<ControlStates> dumps;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line == "[") {
+            dumps.emplace_back();
+            continue;
+        }
+        std::smatch m;
+        if (dumps.empty() || !std::regex_search(line, m, control)) continue;
+        const int id = std::stoi(m[1]);
+        if (id <= 0) continue;
+        dumps.back()[id] = ControlState{UnescapeJson(m[2]), m[3] == "true", m[4] == "true"};
+    }
+    return dumps;
+}
 
 class DialogScript {
 public:
@@ -32,6 +79,8 @@ public:
     ui::Shell& Shell() { return shell_; }
 
     std::string DumpText() const { return dumps_.str(); }
+    // Every "dump" of the script so far, in order.
+    std::vector<ControlStates> Dumps() const { return ParseDumps(DumpText()); }
 
     // The text each control id showed in the last "dump" (later entries win).
     std::map<int, std::string> Shown() const {

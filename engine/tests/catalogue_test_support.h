@@ -46,11 +46,8 @@ inline std::string RecognisableCatalogue(std::size_t records = kStarCount) {
     return bytes;
 }
 
-// The repository: NOCTARIS_SOURCE_DIR, else found from where this header lives.
-inline std::filesystem::path SourceFolder() {
-    if (const char* source = std::getenv("NOCTARIS_SOURCE_DIR")) return source;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+// The repository, as the build knows it.
+inline std::filesystem::path SourceFolder() { return NOCTARIS_SOURCE_DIR; }
 
 inline std::string ShippedCatalogueBytes() {
     const std::span<const uint8_t> bytes = ShippedStarCatalogue();

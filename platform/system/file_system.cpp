@@ -117,6 +117,19 @@ Status CreateFolder(const MachineRoot& root, std::string_view path) {
   return Status::Success();
 }
 
+Status CreateSingleFolder(const MachineRoot& root, std::string_view path) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  const fs::file_status status = StatusOf(*host);
+  if (fs::is_directory(status))
+    return Status::Failure(StatusCode::AlreadyExists, "folder \"" + std::string(path) + "\" exists");
+  if (!fs::is_directory(StatusOf(host->parent_path()))) return Missing(path, "the folder of");
+  std::error_code error;
+  fs::create_directory(*host, error);
+  if (error) return HostFailure("create folder", path, error);
+  return Status::Success();
+}
+
 Status DeleteFile(const MachineRoot& root, std::string_view path) {
   Result<fs::path> host = MapToHost(root, path);
   if (!host) return host.status;
@@ -180,6 +193,39 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
   Result<std::string> bytes = ReadHostFile(*source, kMaxCopiedFileBytes);
   if (!bytes) return Status::Failure(bytes.status.code, "could not copy \"" + std::string(from) + "\": " + bytes.status.message);
   return WriteFileAtomically(*target, *bytes);
+}
+
+namespace {
+constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+}  // namespace
+
+Result<bool> IsReadOnly(const MachineRoot& root, std::string_view path) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  const fs::file_status status = StatusOf(*host);
+  if (!fs::exists(status)) return Missing(path, "entry");
+  return (status.permissions() & kAnyWrite) == fs::perms::none;
+}
+
+Status SetReadOnly(const MachineRoot& root, std::string_view path, bool readOnly) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  if (!fs::exists(StatusOf(*host))) return Missing(path, "entry");
+  std::error_code error;
+  if (readOnly) {
+    fs::permissions(*host, kAnyWrite, fs::perm_options::remove, error);
+  } else {
+    fs::permissions(*host, fs::perms::owner_write, fs::perm_options::add, error);
+  }
+  if (error) return HostFailure("change the attributes of", path, error);
+  return Status::Success();
+}
+
+Result<std::string> ShortPathName(const MachineRoot& root, std::string_view path) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  if (!fs::exists(StatusOf(*host))) return Missing(path, "entry");
+  return std::string(path);
 }
 
 }  // namespace platform

@@ -97,3 +97,73 @@ constexpr int kGotoAltSecondsSpin = 1038;
 constexpr int kGotoAzDegreesSpin = 1039;
 constexpr int kGotoAzMinutesSpin = 1040;
 constexpr int kGotoAzSecondsSpin = 1083;
+
+// Display Options sheet: its four pages.
+constexpr int kDialogOptionsMode = 210;
+constexpr int kDialogOptionsGeneral = 211;
+constexpr int kDialogOptionsStars = 212;
+constexpr int kDialogOptionsExtras = 213;
+// General page
+constexpr int kGeneralStars = 1030;
+constexpr int kGeneralMessier = 1037;
+constexpr int kGeneralPlanets = 1029;
+constexpr int kGeneralSolidHorizon = 1028;
+constexpr int kGeneralHideBelowHorizon = 1038;
+constexpr int kGeneralTrees = 1046;
+constexpr int kGeneralSunMoon = 1039;
+constexpr int kGeneralSunMoonToScale = 1041;
+constexpr int kGeneralRealisticMoon = 1045;
+constexpr int kGeneralMilkyWay = 1047;
+// Mode page
+constexpr int kModeStandardRadio = 1117;
+constexpr int kModeRedRadio = 1116;
+constexpr int kModeColourRadio = 1118;
+constexpr int kModePictures = 1033;
+constexpr int kModeInvert = 1032;
+constexpr int kModeSmallFont = 1034;
+constexpr int kModeExternal = 1026;
+// Stars page
+constexpr int kStarsSmartStar = 1048;
+constexpr int kStarsMagnitude = 1065;
+constexpr int kStarsStarchart = 1046;
+constexpr int kStarsColour = 1047;
+constexpr int kStarsCount = 1017;
+// Extras page
+constexpr int kExtrasLabels = 1035;
+constexpr int kExtrasCompassPoints = 1033;
+constexpr int kExtrasOutlines = 1040;
+constexpr int kExtrasSights = 1031;
+constexpr int kExtrasTimeAndPosition = 1036;
+constexpr int kExtrasGrid = 1042;
+constexpr int kExtrasHourglass = 1043;
+constexpr int kExtrasEcliptic = 1046;
+constexpr int kExtrasGauge = 1047;
+constexpr int kExtrasCursorPad = 1048;
+
+// Moons of Jupiter
+constexpr int kDialogJupiterMoons = 199;
+constexpr int kJupiterForward = 1117;
+constexpr int kJupiterBackward = 1118;
+constexpr int kJupiterFastForward = 1119;
+constexpr int kJupiterFastBackward = 1120;
+constexpr int kJupiterStop = 1121;
+constexpr int kJupiterReset = 1122;
+
+// Ephemeris
+constexpr int kDialogEphemeris = 209;
+constexpr int kEphemerisTitle = 1115;
+constexpr int kEphemerisSun = 1117;
+constexpr int kEphemerisMoon = 1118;
+constexpr int kEphemerisMoonPhase = 1128;
+constexpr int kEphemerisMercury = 1127;
+constexpr int kEphemerisVenus = 1119;
+constexpr int kEphemerisMars = 1120;
+constexpr int kEphemerisJupiter = 1121;
+constexpr int kEphemerisSaturn = 1122;
+constexpr int kEphemerisUranus = 1123;
+constexpr int kEphemerisNeptune = 1124;
+constexpr int kEphemerisPluto = 1125;
+constexpr int kEphemerisUser = 1126;
+
+// Lunar Calendar: painted, no controls
+constexpr int kDialogLunarCalendar = 214;
