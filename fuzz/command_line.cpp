@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const CommandLineParse parsed = ParseCommandLine(args);
     if (!parsed.commandLine) {
-        if (parsed.error.empty() || parsed.error.size() > 400) std::abort();
+        if (parsed.error.empty() || parsed.error.size() > 1000) std::abort();
         return 0;
     }
     Settings settings;

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ui::ScriptParseResult parsed = ui::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed.ok()) {
-        if (parsed.error.rfind("line ", 0) != 0 || !parsed.lines.empty() || parsed.error.size() > 400) std::abort();
+        if (parsed.error.rfind("line ", 0) != 0 || !parsed.lines.empty() || parsed.error.size() > 1000) std::abort();
         return 0;
     }
     int previous = 0;

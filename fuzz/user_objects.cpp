@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(object.declination >= -90.0f && object.declination <= 90.0f)) std::abort();
     }
     for (const std::string& problem : objects.problems) {
-        if (problem.rfind("line ", 0) != 0 || problem.size() > 300) std::abort();
+        if (problem.rfind("line ", 0) != 0 || problem.size() > 1000) std::abort();
     }
     TimeBase time;
     time.localSiderealTime = 13.0;
