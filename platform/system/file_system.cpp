@@ -192,7 +192,12 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
   // written atomically, so a failed copy leaves the target as it was.
   Result<std::string> bytes = ReadHostFile(*source, kMaxCopiedFileBytes);
   if (!bytes) return Status::Failure(bytes.status.code, "could not copy \"" + std::string(from) + "\": " + bytes.status.message);
-  return WriteFileAtomically(*target, *bytes);
+  if (Status written = WriteFileAtomically(*target, *bytes); !written) return written;
+  // The copy keeps the file's permissions, as a copy does (a program stays runnable).
+  std::error_code error;
+  fs::permissions(*target, StatusOf(*source).permissions(), error);
+  if (error) return HostFailure("copy the permissions of", from, error);
+  return Status::Success();
 }
 
 namespace {
