@@ -10,6 +10,7 @@ packages=(
   libswe-dev libnova-dev
   libgcab-dev
   desktop-file-utils
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

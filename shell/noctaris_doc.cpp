@@ -4,7 +4,7 @@
 #include "settings/settings.h"
 
 bool CNoctarisProDoc::ReadFrom(const std::string& bytes) {
-    return civil_ != nullptr && ReadDocumentBytes(bytes, settings_, *civil_).ok();
+    return civil_ != nullptr && ApplyDocument(bytes, settings_, *civil_).ok();
 }
 
 std::string CNoctarisProDoc::WriteTo() const {

@@ -9,7 +9,7 @@
 namespace {
 std::string aboutText;
 
-std::int32_t Answer(const char* hook, const std::string& arguments) {
+[[maybe_unused]] std::int32_t Answer(const char* hook, const std::string& arguments) {
   test_doubles::Record(std::string(hook) + arguments);
   return test_doubles::IntSetting((std::string("TEST_HOOK_") + hook).c_str(), 1);
 }
