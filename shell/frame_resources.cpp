@@ -32,7 +32,8 @@ std::vector<ui::Menu> MainMenus() {
     ui::Menu views{"Views",
                    {MenuCommand("Moons of Jupiter", kCmdMoonsOfJupiter), MenuCommand("Orrery Mode", kCmdOrreryMode),
                     MenuCommand("Lunar Phases", kCmdLunarPhases), MenuCommand("Ephemeris", kCmdEphemeris),
-                    MenuSeparator(), MenuCommand("Mag x1", kCmdMagX1), MenuCommand("Mag x25", kCmdMagX25),
+                    // The legend's command had no way in from the device's own menus.
+                    MenuCommand("Magnitude Legend", kCmdMagnitudeLegend), MenuSeparator(), MenuCommand("Mag x1", kCmdMagX1), MenuCommand("Mag x25", kCmdMagX25),
                     MenuCommand("Mag x50", kCmdMagX50), MenuCommand("Mag x75", kCmdMagX75),
                     MenuCommand("Mag x100", kCmdMagX100), MenuSeparator(),
                     MenuSubmenu("Quick View", {MenuCommand("Horizon", kCmdQuickHorizon),

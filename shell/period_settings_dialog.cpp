@@ -1,6 +1,7 @@
 #include "shell/period_settings_dialog.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "platform/ui/data_exchange.h"
@@ -19,6 +20,7 @@ constexpr int kIntervalEdit = 1065;
 constexpr int kIntervalSpin = 1066;
 constexpr int kRealTimeButton = 1023;
 constexpr int kSpinMinimum = 1, kSpinMaximum = 100;
+constexpr int kMinimumIntervalSeconds = 1;
 constexpr int kRealTimeValue = 5;
 constexpr int kSecondsEntry = 0;
 
@@ -66,6 +68,9 @@ void PeriodSettingsDialog::DoDataExchange(ui::DataExchange& dx) {
     dx.Int(kStepCountEdit, stepCount);
     dx.ListIndex(kUnitList, unit);
     dx.Int(kIntervalEdit, intervalSeconds);
+    // A tick needs time between ticks, and a document refuses an interval below a second:
+    // one saved with it would not open again.
+    dx.Range(intervalSeconds, kMinimumIntervalSeconds, std::numeric_limits<int>::max());
     dx.ListIndex(kLockList, lockTarget);
 }
 

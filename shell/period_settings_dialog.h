@@ -5,7 +5,8 @@
 
 // "Set Update Parameters" (dialog 146): how much each step of the clock adds, how often
 // the clock ticks, and the body the view follows. The values are the dialog's own until
-// OK; typed values outside the spin ranges are taken as typed.
+// OK; typed values outside the spin ranges are taken as typed, except an interval below
+// one second.
 class PeriodSettingsDialog : public ui::Dialog {
 public:
     explicit PeriodSettingsDialog(ui::Window* owner);

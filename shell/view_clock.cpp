@@ -1,11 +1,12 @@
 // The view's clock: time steps, the device clock, and the update clock on timer 1.
 #include "engine/civil_clock_reading.h"
+#include "engine/time_step.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
 #include "settings/settings.h"
 #include "shell/noctaris_view.h"
 #include "shell/period_settings_dialog.h"
-#include "shell/time_step.h"
+#include "shell/update_parameters.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/centre_on_body.h"
 #include "skyview/layer_support.h"
@@ -20,7 +21,8 @@ constexpr std::string_view kRestartFailedText = "Error 1";
 
 void CNoctarisProView::StepTime(double factor) {
     Settings& settings = app_.settings;
-    sky_.scene.time.localJulianDate += TimeStepDays(settings.updateUnit, settings.updateStepCount, factor);
+    // On the whole second, so that the civil clock shown never drifts over many steps.
+    AdvanceLocalJulianDate(sky_.scene.time, TimeStepDays(settings.updateUnit, settings.updateStepCount, factor));
     RecomputePositions(sky_.scene, settings);
     CentreOnBody(sky_.state, sky_.scene.bodies, LockTargetIndex(settings));
     sky_.state.needsRender = true;

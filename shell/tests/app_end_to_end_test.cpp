@@ -279,6 +279,21 @@ TEST_F(AppRun, PeriodSettingsTakeTypedValuesOnOkAndNothingOnCancel) {
     }
 }
 
+TEST_F(AppRun, PeriodSettingsRefuseAnIntervalBelowOneSecond) {
+    // A document keeps no interval of 0, so the dialog takes none: the clock keeps ticking
+    // every five seconds, and the document saved afterwards opens again.
+    const ProgramRun run = Run(std::string(kStartup) +
+                               "command 32780\ntype 1065 0\nok\n"
+                               "expect-text Please enter a whole number between 1 and 2147483647.\nanswer ok\n"
+                               "expect-text Set Update Parameters\ncancel\n"
+                               "command 32781\nwait 5000\nexpect-text 21:00:05* 15 Jan 2026\ncommand 32781\n"
+                               "command 57604\ntype 1152 ticks\nok\n"
+                               "command 57601\nselect 1120 0\nok\ndump reopened.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(Shows(Read("reopened.json"), "MessageBox")) << Read("reopened.json");
+    EXPECT_TRUE(Shows(SkyText("reopened.json"), "15 Jan 2026")) << SkyText("reopened.json");
+}
+
 TEST_F(AppRun, OptionsAreRefusedWhileTheOrreryIsShown) {
     const ProgramRun run = Run(std::string(kStartup) +
                                "command 32791\ncommand 32784\n"
@@ -350,6 +365,9 @@ TEST_F(AppRun, EveryCommandReachesItsHandler) {
                                "command 32782\nexpect-text Moons of Jupiter\nok\n"
                                "command 57601\nexpect-text My Documents\ncancel\n"
                                "command 57604\nexpect-text My Documents\ncancel\n"
+                               // The legend through the Views menu, its item ticked while shown.
+                               "tap 50 307\ntap 90 162\nexpect-text Magnitudes\n"
+                               "tap 50 307\nexpect-text Magnitude Legend [checked]\ntap 90 162\n"
                                "command 32786\nexpect-text Magnitudes\ncommand 32786\n"
                                "command 32791\nexpect-text Orbits not drawn to scale\ncommand 32791\n"
                                "command 32815\nexpect-text x25\ncommand 32900\nexpect-text x50\n"

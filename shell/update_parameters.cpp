@@ -1,4 +1,4 @@
-#include "shell/time_step.h"
+#include "shell/update_parameters.h"
 
 #include <array>
 #include <limits>
