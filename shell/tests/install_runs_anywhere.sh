@@ -8,7 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix with space"
 cmake --install "$build" --prefix "$prefix" > "$work/install.out"
-for file in bin/noctaris lib/noctaris/noctaris lib/noctaris/libnx.so share/noctaris/starcatalog.dat \
+for file in bin/noctaris lib/noctaris/noctaris lib/noctaris/libnx.so lib/noctaris/peghelp lib/noctaris/worldclock \
+            share/noctaris/starcatalog.dat \
             share/noctaris/nx-user.txt share/applications/noctaris.desktop \
             share/icons/hicolor/scalable/apps/noctaris.svg; do
   [ -e "$prefix/$file" ] || { echo "missing after install: $file" >&2; exit 1; }
