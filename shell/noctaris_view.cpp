@@ -9,6 +9,7 @@
 #include "platform/system/registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
+#include "platform/ui/system_colours.h"
 #include "platform/ui/window_system.h"
 #include "resources/handheld/resource_ids.h"
 #include "settings/settings.h"
@@ -63,6 +64,7 @@ bool CNoctarisProView::OnCreate() {
         if (ui::Shell* shell = ui::Shell::Current()) shell->FullScreen(TopLevel(), ui::kHideTaskbar | ui::kHideSipButton);
         // Every presentation wipes what was drawn straight onto the window.
         transientText_.clear();
+        RepaintIfSystemColoursChanged();
     };
     sky_.shell.refreshCommandBar = [this] { RefreshCommandBarChecks(); };
 
@@ -73,7 +75,16 @@ bool CNoctarisProView::OnCreate() {
     const std::vector<std::string> messages = ConstructSkyView(
         sky_, settings, screenDc_, app_.device, CivilFromClockReading(app_.clock.Now()), app_.random);
     for (const std::string& message : messages) ui::MessageBox(TopLevel(), message, "", ui::kMbOk | ui::kMbIconExclamation);
+    // The colour modes tint the shell and every control through these (red mode).
+    paintedSystemColours_ = sky_.systemColours.current;
+    ui::SetSystemColourSource(&sky_.systemColours);
     return true;
+}
+
+void CNoctarisProView::RepaintIfSystemColoursChanged() {
+    if (sky_.systemColours.current == paintedSystemColours_) return;
+    paintedSystemColours_ = sky_.systemColours.current;
+    System().RepaintAll();
 }
 
 void CNoctarisProView::OnDestroy() {
@@ -92,6 +103,7 @@ void CNoctarisProView::OnDestroy() {
                                ui::MessageBox(nullptr, text, caption, ui::kMbOk);
                            });
     DestroySkyView(sky_);
+    ui::SetSystemColourSource(nullptr);
     NxDestroy();
     if (screenDc_ != gfx::kNoHandle) gfx::DeleteDc(screenDc_);
     if (screenBitmap_ != gfx::kNoHandle) gfx::DeleteObject(screenBitmap_);

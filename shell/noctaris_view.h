@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,7 @@ private:
     void ShowHoldPopup();
     bool StartUpdateTimer();
     void ToggleLegend();
+    void RepaintIfSystemColoursChanged();
 
     AppContext& app_;
     SkyView sky_;
@@ -100,6 +102,9 @@ private:
     bool startupRequestsApplied_ = false;
     bool updateClockRunning_ = false;
     std::string transientText_;  // the zoom text or the popup's text, until the next presentation
+    // The system colours the windows were last painted with: a colour mode that changes
+    // them repaints the shell and the controls.
+    std::array<platform::ColourRef, platform::kSystemColourCount> paintedSystemColours_{};
     std::unique_ptr<MagnitudeLegend> legend_;
     JupiterMoonsState jupiterMoons_;
 };

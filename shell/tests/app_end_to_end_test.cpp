@@ -213,6 +213,12 @@ TEST_F(AppRun, RedModeReachesTheDialogsAndTheShell) {
         for (gfx::Colour c : shot->pixels) others += gfx::GreenOf(c) != 0 || gfx::BlueOf(c) != 0;
         EXPECT_EQ(others, 0) << name;
     }
+    // The controls take the tinted system colours: an edit box is the dark red of windows,
+    // not a bright field that would dazzle an eye used to the dark. (The welcome sequence's
+    // Set Time and Date is still open: the minutes' box.)
+    const auto setTime = gfx::ReadPng(File("period.png").string());
+    ASSERT_TRUE(setTime);
+    EXPECT_EQ(gfx::SurfacePixel(*setTime, 102, 104), gfx::Rgb(40, 0, 0)) << "inside an edit box";
 }
 
 TEST_F(AppRun, SaveAsThenReopenRestoresEverythingTheDocumentHolds) {
