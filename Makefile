@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 600
@@ -13,7 +14,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_
 	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
 	$(if $(SANITIZER_GL_DRIVER),LD_PRELOAD=$(SANITIZER_GL_DRIVER))
 
-.PHONY: deps configure build run test bench distribution clean sanitize-build sanitize fuzz soak
+.PHONY: deps configure build run test bench distribution install uninstall clean sanitize-build sanitize fuzz soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -57,6 +58,13 @@ distribution: build
 
 bench: build
 	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b; done
+
+# noctaris in PREFIX (default ~/.local): bin/noctaris, lib/noctaris, share/noctaris, a desktop entry.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+
+uninstall:
+	@if [ -f $(BUILD_DIR)/install_manifest.txt ]; then xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt; fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

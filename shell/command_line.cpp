@@ -151,11 +151,12 @@ std::string CommandLineUsage() {
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  start the device clock at this local time\n"
            "  --device-root DIR         folder of the emulated handheld\n"
            "  --headless                run without a window\n"
-           "  --scale N                 window scale factor, 1 to 8\n"
+           "  --scale N                 window scale factor, 1 to 8 (default: the largest that fits)\n"
            "  --ephemeris               print the ephemeris as JSON lines and exit\n"
            "  --render FILE.png         render the sky to a PNG file\n"
            "  --centre ALT AZ           view centre altitude and azimuth in degrees\n"
            "  --field-scale F           field scale of the view, 0.01 to 2\n"
+           "  --script FILE             drive the program with a script of user actions\n"
            "  --help                    show this text\n"
            "\n" +
            DescribeSettingNames();

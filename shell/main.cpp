@@ -5,9 +5,11 @@
 
 #include "engine/ephemeris_report.h"
 #include "platform/system/device_clock.h"
+#include "platform/ui/script.h"
 #include "shell/command_line.h"
 #include "settings/settings.h"
 #include "shell/startup_settings.h"
+#include "shell/noctaris_app.h"
 #include "shell/sky_program.h"
 
 namespace {
@@ -25,15 +27,29 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
-    // Scripts drive the application's windows and dialogs; the sky window alone takes none.
-    if (commandLine.scriptPath) {
-        std::cerr << "noctaris: --script: this version of noctaris cannot be driven by a script\n";
+    const bool applicationMode = !commandLine.ephemeris && !commandLine.renderPath && !commandLine.saveDocumentPath;
+    // Scripts drive the program's windows and dialogs; the other modes have none.
+    if (commandLine.scriptPath && !applicationMode) {
+        std::cerr << "noctaris: --script drives the program's windows; it cannot be combined with --ephemeris, "
+                     "--render or --save-document\n";
         return kCommandLineErrorExitCode;
     }
 
+    if (commandLine.scriptPath) {
+        const ui::ScriptParseResult script = ui::LoadScriptFile(*commandLine.scriptPath);
+        if (!script.ok()) {
+            std::cerr << "noctaris: --script: " << script.error << "\n";
+            return kCommandLineErrorExitCode;
+        }
+    }
+
+    // The application applies the document and the assignments itself, in the program's
+    // order; here they are checked first, so that a bad one ends the run before any window.
+    Settings checked;
     CivilDateTime civil;
-    const platform::Status startup = PrepareStartupSettings(
-        commandLine, commandLine.clock.value_or(platform::HostLocalReading()), gSettings, civil);
+    const platform::Status startup =
+        PrepareStartupSettings(commandLine, commandLine.clock.value_or(platform::HostLocalReading()),
+                               applicationMode ? checked : gSettings, civil);
     if (!startup) {
         std::cerr << "noctaris: " << startup.message << "\n";
         return kFailureExitCode;
@@ -46,5 +62,5 @@ int main(int argc, char** argv) {
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);
     // Saving a document alone is a complete run; it needs no window.
     if (commandLine.saveDocumentPath) return 0;
-    return RunSkyWindow(commandLine, civil, gSettings);
+    return RunApplication(commandLine, gSettings);
 }

@@ -35,7 +35,3 @@ void StopSkyProgram(SkyProgram& program, Settings& settings, std::ostream& messa
 // noctaris --render FILE.png: renders one frame and writes the device screen as
 // it is shown. Returns the exit code.
 int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings);
-
-// noctaris without a mode: the sky in the device window (headless: none), drawn
-// again every few seconds as the clock runs, until the window is closed.
-int RunSkyWindow(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings);

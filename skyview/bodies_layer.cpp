@@ -58,24 +58,24 @@ void DrawBodyName(const SkyView& view, gfx::Handle dc, int body, int x, int y) {
 
 }  // namespace
 
-void DrawBodies(SkyView& view, const Settings& settings, gfx::Handle dc) {
+std::optional<gfx::Point> DrawnBodyPixel(SkyView& view, const Settings& settings, int body) {
+    if (body < 0 || body >= kBodyCount) return std::nullopt;
     SkyViewState& state = view.state;
-    const double scale = PixelScale(state);
-    gfx::Select(dc, view.palette.starPen);
-    gfx::Select(dc, view.palette.lineBrush);
+    const BodyState& record = view.scene.bodies[body];
+    const ProjectedPoint point = Project(state, record.altitude, record.azimuth, PixelScale(state));
+    if (!IsInFront(point.depth) || IsHidden(settings, body, record, IsOnScreen(state, point))) return std::nullopt;
+    const ScreenPoint screen = ToScreen(state, point.x, point.y);
+    // The pixel travels as 16 bits, as the drawing calls took it.
+    return gfx::Point{static_cast<int16_t>(static_cast<int>(screen.x)), static_cast<int16_t>(static_cast<int>(screen.y))};
+}
+
+void DrawBodies(SkyView& view, const Settings& settings, gfx::Handle dc) {
     for (int body = 0; body < kBodyCount; ++body) {
-        const BodyState& record = view.scene.bodies[body];
-        const ProjectedPoint point = Project(state, record.altitude, record.azimuth, scale);
-        if (!IsInFront(point.depth)) continue;
-        const ScreenPoint screen = ToScreen(state, point.x, point.y);
-        // The pixel travels as 16 bits, as the drawing calls took it.
-        const int x = static_cast<int16_t>(static_cast<int>(screen.x));
-        const int y = static_cast<int16_t>(static_cast<int>(screen.y));
-        const bool hidden = IsHidden(settings, body, record, IsOnScreen(state, point));
+        const std::optional<gfx::Point> pixel = DrawnBodyPixel(view, settings, body);
         gfx::Select(dc, view.palette.starPen);
         gfx::Select(dc, view.palette.lineBrush);
-        if (hidden) continue;
-        DrawBody(view, settings, dc, body, x, y);
-        if (IsOn(settings, DisplayFlag::showLabels)) DrawBodyName(view, dc, body, x, y);
+        if (!pixel) continue;
+        DrawBody(view, settings, dc, body, pixel->x, pixel->y);
+        if (IsOn(settings, DisplayFlag::showLabels)) DrawBodyName(view, dc, body, pixel->x, pixel->y);
     }
 }

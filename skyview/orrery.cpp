@@ -53,7 +53,8 @@ gfx::Point OrreryPlanetPosition(double storedAngle, int orbitRadius) {
 }
 
 gfx::Point OrreryEarthPosition(double storedAngle) {
-    return PointOnOrbit(storedAngle, kHalfTurn / 2.0, kOrreryEarthRadius);
+    // The same frame as the planets, so that an opposition puts a planet on the Sun-Earth line.
+    return OrreryPlanetPosition(storedAngle, kOrreryEarthRadius);
 }
 
 void DrawOrrery(SkyView& view, const Settings& settings, gfx::Handle dc) {

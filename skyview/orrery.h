@@ -25,7 +25,8 @@ int OrreryOrbitRadius(int body);
 // the radius: a zero angle lies 45 degrees clockwise from the top, increasing
 // angles turn counter-clockwise.
 gfx::Point OrreryPlanetPosition(double storedAngle, int orbitRadius);
-// The Earth: a zero angle lies at the right-hand end of its orbit.
+// The Earth, on its orbit by the planets' rule, from the heliocentric angle stored
+// with the Sun.
 gfx::Point OrreryEarthPosition(double storedAngle);
 
 // The schematic top view of the solar system, drawn instead of the sky.

@@ -21,8 +21,17 @@ void Present(SkyView& view, Settings& settings, gfx::Handle windowDc) {
         state.needsRender = false;
     }
     gfx::BlockCopy(windowDc, 0, 0, state.screenWidth, state.screenHeight, surfaces.offscreenDc, 0, 0, gfx::SRCCOPY);
+    // Only what the view drew: the rest of the window's surface (its bars) is not the view's.
     if (IsRedModeOn(settings)) {
-        if (gfx::Surface* window = gfx::DcSurface(windowDc)) MapToRedShades(*window);
+        if (gfx::Surface* window = gfx::DcSurface(windowDc))
+            MapToRedShades(*window, gfx::DeviceArea(windowDc, {0, 0, state.screenWidth, state.screenHeight}));
     }
     StoreViewCentre(settings, Value(state.centreAltitude), Value(state.centreAzimuth));
+}
+
+void PresentWithoutRendering(SkyView& view, Settings& settings, gfx::Handle windowDc) {
+    const bool stale = view.state.needsRender;
+    view.state.needsRender = false;
+    Present(view, settings, windowDc);
+    view.state.needsRender = stale;
 }

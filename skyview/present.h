@@ -10,3 +10,7 @@ struct Settings;
 // it to the window (in red mode as red shades only) and copies the view centre into
 // the settings.
 void Present(SkyView& view, Settings& settings, gfx::Handle windowDc);
+
+// The same cycle with the picture as it is, even when stale: copies the off-screen
+// surface again, which wipes the marks drawn straight onto the window since.
+void PresentWithoutRendering(SkyView& view, Settings& settings, gfx::Handle windowDc);

@@ -25,6 +25,20 @@ struct SkyViewState {
     double sinCentreAltitude = 0.0;
     bool needsRender = true;
     double magnificationLabel = 0.0;
+
+    // Stylus and keys.
+    int32_t tapX = 0;                // stylus at the last button-down and button-up
+    int32_t tapY = 0;
+    int32_t dragOriginX = 0;         // stylus at button-down
+    int32_t dragOriginY = 0;
+    float dragZoomFactor = 1.0f;     // chosen while dragging
+    bool holdShown = false;          // the tap-and-hold popup showed during this press
+    bool shiftHeld = false;
+    bool popupBusy = false;          // the popup is being built
+    int32_t markX = 0;               // pixel of the object the last hold found, else the hold point
+    int32_t markY = 0;
+    int32_t hitKind = -1;            // what the popup search found (HeldObjectKind); -1 while none
+    int32_t hitIndex = -1;
 };
 
 inline constexpr double kMinimumFieldScale = 0.01;

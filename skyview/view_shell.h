@@ -10,6 +10,8 @@ struct ViewShellRequests {
     // Shows the wait cursor, and puts back the cursor it replaced.
     std::function<void()> showWaitCursor;
     std::function<void()> restoreCursor;
+    // Sets the command bar's check buttons from the switches and the clock.
+    std::function<void()> refreshCommandBar;
 };
 
 // The wait cursor for as long as this object lives, when `wanted` (the hourglassCursor switch).

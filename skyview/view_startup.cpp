@@ -30,8 +30,10 @@ std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx
 }
 
 void InitialUpdate(SkyView& view, Settings& settings) {
+    InvalidateCache(view.scene.time);
     SetFromCivilFields(view.scene.time, view.scene.civil, ObserverFromSettings(settings));
     SetCentre(view.state, ViewCentreAltitude(settings), ViewCentreAzimuth(settings));
+    BuildPalette(view.palette, settings, view.systemColours);
     RecomputePositions(view.scene, settings);
     view.state.needsRender = true;
 }

@@ -22,8 +22,8 @@ std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx
                                           platform::Random& random);
 
 // The initial update: the time base rebuilt from the civil fields, the centre
-// taken from the settings' view-centre variables, positions recomputed and the
-// picture marked stale.
+// taken from the settings' view-centre variables, the colour mode applied (palette
+// rebuilt), positions recomputed and the picture marked stale.
 void InitialUpdate(SkyView& view, Settings& settings);
 
 // The view's destruction: releases the star block and the drawing resources

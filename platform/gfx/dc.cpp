@@ -150,6 +150,14 @@ void SetClipRect(Handle dc, const Rect* deviceRect) {
         d->clip.reset();
 }
 
+Rect DeviceArea(Handle dc, const Rect& logical) {
+    DcData* d = Find<DcData>(dc);
+    if (!d || !d->target) return Rect{};
+    Rect area = OffsetRect(logical, d->origin.x, d->origin.y);
+    if (d->clip) area = IntersectRects(area, *d->clip);
+    return IntersectRects(area, SurfaceBounds(d->target->surface));
+}
+
 Surface* DcSurface(Handle dc) {
     DcData* d = Find<DcData>(dc);
     return d && d->target ? &d->target->surface : nullptr;

@@ -46,6 +46,10 @@ void SetClipRect(Handle dc, const Rect* deviceRect);
 // The surface the DC draws into (the selected bitmap), or nullptr.
 Surface* DcSurface(Handle dc);
 
+// Where drawing into a logical rectangle lands on the DC's surface: the device pixels
+// after the origin, the clip rectangle and the surface bounds (empty for a bad DC).
+Rect DeviceArea(Handle dc, const Rect& logical);
+
 // What a device reports about itself.
 enum class DeviceCapability { BitsPerPixel, RasterCaps, Width, Height };
 inline constexpr int kRasterCanBlockCopy = 0x0001;

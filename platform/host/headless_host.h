@@ -18,16 +18,20 @@ public:
     bool WaitForEvent(int timeoutMs) override;
     uint64_t NowMs() const override { return clockMs_; }
     std::optional<gfx::Surface> CaptureScreen() override;
+    // Nothing to raise; the requests are counted.
+    void Raise() override { ++raiseCount_; }
 
     void PushEvent(InputEvent event);
     void AdvanceClock(uint64_t ms) { clockMs_ += ms; }
     int PresentCount() const { return presentCount_; }
+    int RaiseCount() const { return raiseCount_; }
 
 private:
     int width_;
     int height_;
     uint64_t clockMs_ = 0;
     int presentCount_ = 0;
+    int raiseCount_ = 0;
     gfx::Surface shown_;
     std::deque<InputEvent> queue_;
 };

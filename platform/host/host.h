@@ -34,6 +34,10 @@ public:
 
     // What the screen shows now, as its pixels (a window at its scaled size).
     virtual std::optional<gfx::Surface> CaptureScreen() = 0;
+
+    // Brings the window to the front of the desktop, restored if it was minimised
+    // (another start of the program asked for the running one).
+    virtual void Raise() = 0;
 };
 
 // Writes CaptureScreen() as a PNG file.

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kMaxScale = 8;
 constexpr int kBytesPerPixel = 4;
+// Room left for the window manager's title bar and borders when the decorations
+// cannot be measured before the window is shown.
+constexpr int kAssumedDecorationPx = 40;
 
 Key KeyFor(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>('A' + (code - SDLK_a));
@@ -47,6 +50,29 @@ bool HasDisplay() {
     return !invisible || (requested && std::strcmp(requested, driver) == 0);
 }
 
+// The usable area of the display the window opens on (the desktop without panels).
+SDL_Rect UsableDisplayArea() {
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) SDL_GetDisplayBounds(0, &area);
+    return area;
+}
+
+// The largest whole scale at which the window and its decorations fit the area.
+int LargestFittingScale(int width, int height, const SDL_Rect& area, int decorationWidth, int decorationHeight) {
+    int scale = kMaxScale;
+    while (scale > 1 && (width * scale + decorationWidth > area.w || height * scale + decorationHeight > area.h))
+        --scale;
+    return scale;
+}
+
+// The top-left corner that centres the window (with its decorations) in the area, or
+// keeps it inside the area's top-left when it is larger.
+SDL_Point PlacementInside(const SDL_Rect& area, int width, int height, int top, int left, int bottom, int right) {
+    const int outerWidth = width + left + right, outerHeight = height + top + bottom;
+    return SDL_Point{area.x + left + std::max(0, (area.w - outerWidth) / 2),
+                     area.y + top + std::max(0, (area.h - outerHeight) / 2)};
+}
+
 class SdlHost : public Host {
 public:
     SdlHost(int width, int height, int scale) : width_(width), height_(height), scale_(scale) {}
@@ -64,9 +90,14 @@ public:
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
-                                   height_ * scale_, 0);
+        const SDL_Rect area = UsableDisplayArea();
+        const bool fit = scale_ == 0;
+        if (fit) scale_ = LargestFittingScale(width_, height_, area, 0, kAssumedDecorationPx);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width_ * scale_,
+                                   height_ * scale_, SDL_WINDOW_HIDDEN);
         if (!window_) return Fail(error);
+        PlaceOnDisplay(area, fit);
+        SDL_ShowWindow(window_);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
@@ -105,6 +136,11 @@ public:
 
     uint64_t NowMs() const override { return SDL_GetTicks64() - startTicks_; }
 
+    void Raise() override {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
+
     std::optional<gfx::Surface> CaptureScreen() override {
         // Read back what the renderer produces for the window, before it is flipped.
         int w = 0, h = 0;
@@ -120,6 +156,22 @@ public:
     }
 
 private:
+    // With the window manager's decorations known, shrinks a fitted scale that does not
+    // fit after all, then places the window wholly inside the usable area.
+    void PlaceOnDisplay(const SDL_Rect& area, bool fit) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = kAssumedDecorationPx;
+        if (fit) {
+            const int scale = LargestFittingScale(width_, height_, area, left + right, top + bottom);
+            if (scale != scale_) {
+                scale_ = scale;
+                SDL_SetWindowSize(window_, width_ * scale_, height_ * scale_);
+            }
+        }
+        const SDL_Point at = PlacementInside(area, width_ * scale_, height_ * scale_, top, left, bottom, right);
+        SDL_SetWindowPosition(window_, at.x, at.y);
+    }
+
     bool Fail(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
@@ -199,7 +251,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error) {
-    if (width < 1 || height < 1 || scale < 1 || scale > kMaxScale) {
+    if (width < 1 || height < 1 || scale < 0 || scale > kMaxScale) {
         if (error) *error = "window size or scale out of range";
         return nullptr;
     }

@@ -220,6 +220,13 @@ void CommandBar::OnStylusUp(Point p) {
 std::string CommandBar::VisibleText() const {
   std::string all;
   for (const Menu& m : menus_) all += (all.empty() ? "" : " ") + m.text;
+  // Pressed-in check buttons, by their tooltips (or their commands without one).
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (!buttons_[i].checked) continue;
+    size_t tip = menus_.size() + i;
+    std::string name = tip < tips_.size() && !tips_[tip].empty() ? tips_[tip] : std::to_string(buttons_[i].command);
+    all += " [" + name + " checked]";
+  }
   return all;
 }
 

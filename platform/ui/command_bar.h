@@ -64,6 +64,7 @@ class CommandBar : public Window {
   Rect ButtonRect(int index) const;
 
   std::string ClassName() const override { return "CommandBar"; }
+  // The menu titles, then "[<tooltip> checked]" for each pressed-in check button.
   std::string VisibleText() const override;
   gfx::Colour BackgroundColour() const override;
 

@@ -149,6 +149,19 @@ bool Application::ProcessShellCommand(WindowSystem& system, const std::optional<
   return file ? OpenDocumentFile(*file) : NewDocument();
 }
 
+bool Application::ProcessForeignDocument(WindowSystem& system, const std::string& title, const std::string& bytes) {
+  if (!MakeFrame(system) || !document_) return false;
+  if (!document_->ReadFrom(bytes)) {
+    MessageBox(frame_.get(), UnreadableFileMessage(title), "", kMbOk | kMbIconExclamation);
+    return false;
+  }
+  document_->pathName_.clear();
+  document_->title_ = FileNameOf(title);
+  document_->modified_ = false;
+  if (view_) view_->OnInitialUpdate();
+  return true;
+}
+
 int Application::Run(WindowSystem& system) {
   if (!InitInstance()) {
     if (frame_) frame_->Destroy();
@@ -221,7 +234,11 @@ bool Application::SaveDocument(bool askForName) {
 }
 
 void Application::SaveRecentFiles() {
-  if (registry_) recent_.Save(*registry_);
+  if (!registry_) return;
+  // Other programs of the machine may have written the registry file since it was read;
+  // their values stay.
+  if (!registry_->File().empty()) *registry_ = platform::Registry::Open(registry_->File());
+  recent_.Save(*registry_);
 }
 
 bool Application::OnCommand(int id) {

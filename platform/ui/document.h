@@ -142,6 +142,11 @@ class Application {
   void AddDocTemplate(DocumentTemplate docTemplate);
   // No file: a new document; else the file. Makes the frame on first use. False ends the program.
   bool ProcessShellCommand(WindowSystem& system, const std::optional<std::string>& file);
+  // The shell command for a document from outside the machine (a host file named on the
+  // program's command line): makes the frame on first use, then reads the bytes as the
+  // document titled `title`. It has no path on the machine, so Save asks for one, and the
+  // recent-file list does not keep it. False (after the unreadable-file message) ends the program.
+  bool ProcessForeignDocument(WindowSystem& system, const std::string& title, const std::string& bytes);
 
   // Runs InitInstance and then the message loop until a quit request; the exit code.
   int Run(WindowSystem& system);

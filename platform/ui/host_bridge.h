@@ -14,6 +14,7 @@ class HostBridge : public HostPort, public TimeSource {
 
   void Present(const gfx::Surface& screen) override;
   bool WaitForInput(WindowSystem& system, std::optional<uint64_t> deadlineMs) override;
+  void Raise() override { host_.Raise(); }
   uint64_t NowMs() const override;
   // A headless host's clock jumps; a real one is waited for.
   void SleepUntil(uint64_t deadlineMs) override;

@@ -21,6 +21,8 @@ class HostPort {
   // Returns false when no input will ever come again (window closed, script ended):
   // the system then asks the program to quit.
   virtual bool WaitForInput(WindowSystem& system, std::optional<uint64_t> deadlineMs) = 0;
+  // Brings the host's window to the front of the desktop (nothing to do without one).
+  virtual void Raise() {}
 };
 
 }  // namespace ui

@@ -21,7 +21,7 @@ namespace ui {
 
 struct HostSessionOptions {
   bool headless = false;
-  int scale = 2;                // window pixels per screen pixel
+  int scale = 2;                // window pixels per screen pixel; 0: the largest that fits
   std::string scriptPath;       // empty: no script
   std::string title = "Noctaris";
   Size screen{240, 320};

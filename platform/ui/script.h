@@ -66,6 +66,9 @@ class ScriptRunner : public HostPort {
 
   void Present(const gfx::Surface& screen) override;
   bool WaitForInput(WindowSystem& system, std::optional<uint64_t> deadlineMs) override;
+  void Raise() override {
+    if (display_) display_->Raise();
+  }
 
   bool Finished() const { return finished_; }
   bool Failed() const { return !error_.empty(); }

@@ -45,14 +45,22 @@ std::optional<SysColour> BackgroundOf(SysColour text) {
 // Weighted brightness, 0 to 255.
 int Luma(gfx::Colour c) { return (gfx::RedOf(c) * 30 + gfx::GreenOf(c) * 59 + gfx::BlueOf(c) * 11) / 100; }
 
-// A tint may give text the colour of its background (the red set paints both the
-// same): such text is drawn in a brighter (or darker) shade of the background, so it
-// stays readable and keeps the tint.
+// A tint may give text the colour of its background, or one close to it (the red set
+// paints both the same, and black text on its dark red windows): such text is drawn in
+// the brightest shade of the background's hue on a dark background, a dark one on a
+// light background, so it stays readable and keeps the tint. The brightest shade also
+// stands out from the tint's other surfaces (a tab's text on the button face).
 constexpr int kMinTextContrast = 60;
+constexpr int kFullChannel = 255;
+constexpr int kDarkShareDivisor = 3;
 gfx::Colour Readable(gfx::Colour text, gfx::Colour background) {
   if (std::abs(Luma(text) - Luma(background)) >= kMinTextContrast) return text;
-  auto shade = [&](int channel) { return Luma(background) < 128 ? std::min(255, channel * 2 + 64) : channel / 3; };
-  return gfx::Rgb(shade(gfx::RedOf(background)), shade(gfx::GreenOf(background)), shade(gfx::BlueOf(background)));
+  const int red = gfx::RedOf(background), green = gfx::GreenOf(background), blue = gfx::BlueOf(background);
+  if (Luma(background) >= 128) return gfx::Rgb(red / kDarkShareDivisor, green / kDarkShareDivisor, blue / kDarkShareDivisor);
+  const int brightest = std::max({red, green, blue});
+  if (brightest == 0) return gfx::kWhite;
+  auto full = [brightest](int channel) { return channel * kFullChannel / brightest; };
+  return gfx::Rgb(full(red), full(green), full(blue));
 }
 
 gfx::Colour BuiltInColour(SysColour element);

@@ -4,6 +4,7 @@ namespace ui {
 
 namespace {
 constexpr int kReplacementCharacter = 0xFFFD;
+constexpr int kLargestCodePoint = 0x10FFFF;
 }
 
 std::vector<int> DecodeUtf8(std::string_view text) {
@@ -28,6 +29,28 @@ std::vector<int> DecodeUtf8(std::string_view text) {
     i += ok ? length : 1;
   }
   return out;
+}
+
+void AppendUtf8(std::string& out, int codePoint) {
+  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  const auto c = static_cast<unsigned>(codePoint < 0 || codePoint > kLargestCodePoint || surrogate
+                                           ? kReplacementCharacter
+                                           : codePoint);
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
 }  // namespace ui

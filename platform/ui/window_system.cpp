@@ -144,6 +144,8 @@ bool WindowSystem::PumpOne() {
     return true;
   }
   PaintPending();
+  // Work a paint handler posted runs before the system waits for input.
+  if (!queue_.empty()) return true;
   if (auto due = timers_.TakeDue(clock_.NowMs())) {
     Message m;
     m.kind = MessageKind::Timer;
@@ -464,8 +466,14 @@ const gfx::Surface& WindowSystem::ComposeScreen() {
       std::copy(from, from + gfx::RectWidth(visible), &screen.pixels[static_cast<size_t>(y) * screen.width + visible.left]);
     }
   }
+  if (screenFilter_) screenFilter_(screen);
   screenDirty_ = false;
   return screen;
+}
+
+void WindowSystem::SetScreenFilter(ScreenFilter filter) {
+  screenFilter_ = std::move(filter);
+  screenDirty_ = true;
 }
 
 void WindowSystem::RepaintAll() {

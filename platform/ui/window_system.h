@@ -111,6 +111,11 @@ class WindowSystem {
   void RepaintAll();
   // Composes and shows the screen on the host.
   void Present();
+  // Applied to every composed screen before it is shown or captured, over all windows
+  // alike (a program's red night mode maps the whole screen to shades of red). The
+  // filter may change what it does at any time; the next composition follows it.
+  using ScreenFilter = std::function<void(gfx::Surface&)>;
+  void SetScreenFilter(ScreenFilter filter);
   // A DC onto the window's client area in its top-level backing surface.
   gfx::Handle WindowDc(Window& window);
 
@@ -195,6 +200,7 @@ class WindowSystem {
   std::optional<DialogColours> dialogColours_;
   BitmapLoader bitmapLoader_;
   std::vector<std::function<void()>> paintObservers_;
+  ScreenFilter screenFilter_;
 };
 
 }  // namespace ui

@@ -8,25 +8,14 @@
 
 #include "settings/settings_record.h"
 #include "settings/tests/temp_folder.h"
+#include "shell/tests/app_run.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
+using app_testing::ProgramRun;
 
 ProgramRun RunProgram(const std::string& arguments) {
-    const std::string command = std::string("'") + NOCTARIS_PROGRAM + "' " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    return run;
+    return app_testing::RunCommand(std::string("'") + NOCTARIS_PROGRAM + "' " + arguments);
 }
 
 TEST(Program, BadSettingExitsWithCodeTwoAndSaysWhy) {

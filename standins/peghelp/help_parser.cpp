@@ -39,25 +39,7 @@ int LowerAscii(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 // Controls count as blanks: they have no glyph and must not glue words together.
 bool IsBlank(int c) { return c == ' ' || c < 0x20 || c == 0x7F; }
 
-void AppendUtf8(std::string& out, int code) {
-  auto c = static_cast<unsigned>(code);
-  if (c > kLargestCodePoint || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementCharacter;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+using ui::AppendUtf8;
 
 std::string Trimmed(const std::string& s) {
   const std::size_t first = s.find_first_not_of(" \t\r\n\f");

@@ -103,4 +103,15 @@ TEST_F(HandlesTest, DeviceCapabilitiesFollowTheDisplaySettings) {
     EXPECT_EQ(GetDeviceCapability(0, DeviceCapability::BitsPerPixel), -1);
 }
 
+// A child window's DC on its top-level surface: drawing lands offset and clipped.
+TEST_F(HandlesTest, DeviceAreaFollowsOriginClipAndSurface) {
+    EXPECT_EQ(DeviceArea(dc, Rect{0, 0, 10, 10}), (Rect{0, 0, 10, 10}));
+    SetOrigin(dc, Point{5, 3});
+    EXPECT_EQ(DeviceArea(dc, Rect{0, 0, 100, 100}), (Rect{5, 3, 24, 16})) << "the surface is 24 by 16";
+    const Rect clip{6, 4, 12, 9};
+    SetClipRect(dc, &clip);
+    EXPECT_EQ(DeviceArea(dc, Rect{0, 0, 4, 4}), (Rect{6, 4, 9, 7}));
+    EXPECT_EQ(DeviceArea(0, Rect{0, 0, 4, 4}), (Rect{}));
+}
+
 }  // namespace

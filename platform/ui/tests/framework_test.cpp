@@ -201,6 +201,38 @@ TEST_F(FrameworkTest, AnUnreadableDocumentShowsTheMessageAndKeepsTheOpenOne) {
   EXPECT_EQ(static_cast<TextDocument*>(app_.CurrentDocument())->text, "empty");
 }
 
+TEST_F(FrameworkTest, ADocumentFromOutsideTheMachineHasATitleButNoPath) {
+  ASSERT_TRUE(app_.InitInstance());
+  ASSERT_TRUE(app_.ProcessForeignDocument(s_.System(), "/home/someone/winter.nxs", "NXS:Sirius"));
+  auto* doc = static_cast<TextDocument*>(app_.CurrentDocument());
+  EXPECT_EQ(doc->text, "Sirius");
+  EXPECT_EQ(doc->Title(), "winter.nxs");
+  EXPECT_EQ(doc->PathName(), "") << "Save asks where to put it on the machine";
+  EXPECT_TRUE(app_.RecentFilePaths().empty());
+  EXPECT_EQ(static_cast<ClockView*>(app_.MainFrame()->GetView())->initialUpdates, 2);
+
+  s_.Drive("expect-text Cannot open \"bad.nxs\"\nanswer ok\n");
+  EXPECT_FALSE(app_.ProcessForeignDocument(s_.System(), "/tmp/bad.nxs", "garbage"));
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  EXPECT_EQ(doc->text, "Sirius");
+}
+
+TEST_F(FrameworkTest, TheRecentFileListKeepsWhatOtherProgramsWroteToTheRegistry) {
+  ASSERT_TRUE(app_.InitInstance());
+  // Another program of the machine writes the registry file while this one runs.
+  platform::Registry other = platform::Registry::Open(root_ / "registry.txt");
+  ASSERT_TRUE(other.CreateKey(platform::RegistryRoot::CurrentUser, "Software\\Clock").ok());
+  ASSERT_TRUE(other.SetValue(platform::RegistryRoot::CurrentUser, "Software\\Clock", "Home", std::string("Tokyo")).ok());
+  s_.Drive("command 57604\ntype 1152 summer\nok\n");
+  s_.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  platform::Registry reread = platform::Registry::Open(root_ / "registry.txt");
+  EXPECT_TRUE(reread.QueryValue(platform::RegistryRoot::CurrentUser, "Software\\Clock", "Home").ok());
+  RecentFiles recent("Noctaris", 4);
+  recent.Load(reread);
+  EXPECT_EQ(recent.Paths(), std::vector<std::string>{"\\My Documents\\summer.nxs"});
+}
+
 TEST(RecentFileList, KeepsFourNewestFirstWithoutDuplicates) {
   RecentFiles recent("Noctaris", 4);
   for (const char* p : {"\\a.nxs", "\\b.nxs", "\\c.nxs", "\\d.nxs", "\\e.nxs", "\\C.NXS"}) recent.Add(p);

@@ -41,6 +41,35 @@ TEST(ShellTest, TintedSystemColoursTintTheTaskbar) {
   SetSystemColourSource(nullptr);
 }
 
+// A night-vision tint paints the shell and the controls in two shades of red (the
+// window background darker); every text must stay readable on what it is drawn on:
+// edit boxes and lists, buttons, menus, the selection, the caption, and the labels of
+// the tabs that are not chosen, drawn in window text on the button face.
+TEST(ShellTest, TextsStayReadableOnATintThatPaintsThemLikeTheirBackgrounds) {
+  platform::SystemColours colours = platform::DefaultSystemColours();
+  for (platform::SystemColourElement element : platform::kSystemColourElements) {
+    const bool window = element == platform::SystemColourElement::WindowBackground;
+    ASSERT_TRUE(platform::SetSystemColour(colours, static_cast<uint32_t>(element),
+                                          window ? platform::ColourRefFromRgb(40, 0, 0)
+                                                 : platform::ColourRefFromRgb(128, 0, 0)));
+  }
+  SetSystemColourSource(&colours);
+  const struct {
+    SysColour text, background;
+  } pairs[] = {{SysColour::WindowText, SysColour::Window},       {SysColour::ButtonText, SysColour::ButtonFace},
+               {SysColour::MenuText, SysColour::Menu},           {SysColour::HighlightText, SysColour::Highlight},
+               {SysColour::CaptionText, SysColour::ActiveCaption}, {SysColour::WindowText, SysColour::ButtonFace}};
+  // Half the brightness range between text and background, in the tint's one channel.
+  constexpr int kReadableDifference = 120;
+  for (const auto& pair : pairs) {
+    const gfx::Colour text = SystemColour(pair.text), background = SystemColour(pair.background);
+    EXPECT_GE(std::abs(gfx::RedOf(text) - gfx::RedOf(background)), kReadableDifference)
+        << static_cast<int>(pair.text) << " on " << static_cast<int>(pair.background);
+    EXPECT_EQ(gfx::GreenOf(text), 0) << "the text keeps the tint";
+  }
+  SetSystemColourSource(nullptr);
+}
+
 class ZoneDialog : public Dialog {
  public:
   ZoneDialog() : Dialog(Template()) {}

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "platform/gfx/gfx.h"
 #include "platform/ui/button.h"
 #include "platform/ui/paint_util.h"
@@ -106,6 +109,52 @@ TEST(WindowSystemTest, AButtonClicksOnlyWhenTheStylusIsReleasedOnIt) {
           "tap 20 50\n");  // disabled: nothing
   s.System().RunLoop([] { return false; });
   EXPECT_EQ(owner.clicked, std::vector<int>{1});
+}
+
+// Work that a paint handler posts is done before the system waits for input again.
+class PostingOnPaint : public Window {
+ public:
+  std::vector<std::string> events;
+
+ protected:
+  void OnPaint(gfx::Handle) override {
+    if (!posted_) System().PostTask([this] { events.push_back("posted work"); });
+    posted_ = true;
+  }
+
+ private:
+  bool posted_ = false;
+};
+
+TEST(WindowSystemTest, WorkPostedWhilePaintingRunsBeforeTheNextInput) {
+  testing::ScriptedSystem s;
+  PostingOnPaint w;
+  w.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "w");
+  s.Drive("dump\n");
+  std::ostringstream dump;
+  s.Runner().SetDumpStream(&dump);
+  s.System().RunLoop([&] { return !dump.str().empty(); });
+  EXPECT_EQ(w.events, std::vector<std::string>{"posted work"});
+}
+
+TEST(WindowSystemTest, TheScreenFilterReachesEveryWindowAndFollowsItsSetting) {
+  testing::ScriptedSystem s;
+  Painted back(kBlue), front(kGreen);
+  back.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "back");
+  front.Create(s.System(), nullptr, Rect{20, 20, 100, 100}, "front");
+  bool red = true;
+  s.System().SetScreenFilter([&red](gfx::Surface& screen) {
+    if (!red) return;
+    for (gfx::Colour& c : screen.pixels) c = gfx::Rgb(std::max(gfx::GreenOf(c), gfx::BlueOf(c)), 0, 0);
+  });
+  const gfx::Surface& filtered = s.System().ComposeScreen();
+  EXPECT_EQ(gfx::SurfacePixel(filtered, 5, 5), gfx::Rgb(255, 0, 0));
+  EXPECT_EQ(gfx::SurfacePixel(filtered, 50, 50), gfx::Rgb(255, 0, 0));
+  red = false;
+  back.Invalidate();
+  const gfx::Surface& plain = s.System().ComposeScreen();
+  EXPECT_EQ(gfx::SurfacePixel(plain, 5, 5), kBlue);
+  EXPECT_EQ(gfx::SurfacePixel(plain, 50, 50), kGreen);
 }
 
 }  // namespace
