@@ -26,7 +26,9 @@ namespace {
 // The filled background reaches a little past the surface on every side.
 constexpr int kBackgroundOverhang = 4;
 
-// Pixels behind the text lines and the popup, sampled before anything is drawn on them.
+// Pixels behind the text lines and the popup, sampled before anything is drawn on
+// them, so that a star or a dot of the Milky Way there cannot change the text's colour.
+constexpr gfx::Point kTextColourSample{4, 4};
 constexpr gfx::Point kTimeLineSample{4, 8};
 constexpr gfx::Point kPositionLineSample{4, 24};
 constexpr gfx::Point kEquatorLineSample{4, 40};
@@ -92,6 +94,7 @@ int TwilightColumn(double sunAltitudeDegrees) {
 void RenderFrame(SkyView& view, Settings& settings, gfx::Handle dc) {
     DrawBackground(view, settings, dc);
     Normalise(view.state, view.scene.time);
+    view.backgrounds.textColour = Sample(dc, kTextColourSample);
     view.backgrounds.timeLine = Sample(dc, kTimeLineSample);
     view.backgrounds.positionLine = Sample(dc, kPositionLineSample);
     view.backgrounds.equatorLine = Sample(dc, kEquatorLineSample);
