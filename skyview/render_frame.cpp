@@ -7,9 +7,12 @@
 #include "skyview/bodies_layer.h"
 #include "skyview/compass_points.h"
 #include "skyview/ecliptic_layer.h"
+#include "skyview/gauge.h"
+#include "skyview/grid_layer.h"
 #include "skyview/horizon.h"
 #include "skyview/label_layer.h"
 #include "skyview/layer_support.h"
+#include "skyview/messier_layer.h"
 #include "skyview/milky_way_layer.h"
 #include "skyview/orrery.h"
 #include "skyview/outline_layer.h"
@@ -59,7 +62,7 @@ void DrawExternalObjects(const SkyView& view, const Settings& settings) {
 }
 
 void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
-    // showGrid holds its place here and draws nothing.
+    if (IsOn(settings, DisplayFlag::showGrid)) DrawGrid(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showMilkyWay)) DrawMilkyWay(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showOutlines)) DrawOutlines(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showLabels)) DrawLabels(view, settings, dc);
@@ -67,7 +70,7 @@ void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
     if (IsOn(settings, DisplayFlag::showSights))
         DrawSights(view, dc, view.state.halfWidth, view.state.halfHeight, false);
     if (IsOn(settings, DisplayFlag::showStars)) DrawStarField(view, settings, dc);
-    // showMessier holds its place here and draws nothing.
+    if (IsOn(settings, DisplayFlag::showMessier)) DrawMessierObjects(view, settings, dc);
     if (view.scene.catalogue.userObjects.available) DrawUserObjects(view, settings, dc);
     DrawExternalObjects(view, settings);
     DrawBodies(view, settings, dc);
@@ -77,7 +80,7 @@ void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
     if (IsOn(settings, DisplayFlag::showTrees) && IsOn(settings, DisplayFlag::solidHorizon))
         DrawTrees(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showCompassPoints)) DrawCompassPoints(view, dc);
-    // showGauge holds its place here and draws nothing.
+    if (IsOn(settings, DisplayFlag::showGauge)) DrawGauge(view, dc);
 }
 
 }  // namespace
