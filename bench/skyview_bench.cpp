@@ -47,8 +47,7 @@ struct Window {
     }
 };
 
-// A started view with every layer on, looking at Orion over the southern horizon
-// of a January evening, with the Moon and several planets near.
+// A started view with every layer on, at London on an evening of January.
 struct FullSky {
     TemporaryDevice device;
     platform::MachineRoot root{device.folder, platform::MachineKind::Device};
@@ -56,7 +55,7 @@ struct FullSky {
     Settings settings;
     SkyView view;
 
-    FullSky() {
+    explicit FullSky(const CivilDateTime& evening) {
         ProvisionDeviceRoot(root);
         ApplyDefaultSettings(settings);
         settings.latitude = 51.5;
@@ -68,18 +67,18 @@ struct FullSky {
               DisplayFlag::showMessier, DisplayFlag::showGauge})
             settings.displayFlags[flag] = 1;
         settings.displayFlags[DisplayFlag::hideBelowHorizon] = 0;
-        const CivilDateTime evening{2026, 1, 15, 21, 0, 0};
         platform::Random random(1);
         ConstructSkyView(view, settings, window.dc, root, evening, random);
         InitialUpdate(view, settings);
-        SetCentre(view.state, 25.0, 160.0);
         SetFieldScale(view.state, 0.6);
     }
     ~FullSky() { DestroySkyView(view); }
 };
 
 void FullSkyFrame(benchmark::State& benchState) {
-    FullSky sky;
+    // Orion over the southern horizon, with several planets near.
+    FullSky sky({2026, 1, 15, 21, 0, 0});
+    SetCentre(sky.view.state, 25.0, 160.0);
     for (auto _ : benchState) {
         sky.view.state.needsRender = true;
         Present(sky.view, sky.settings, sky.window.dc);
@@ -90,7 +89,8 @@ BENCHMARK(FullSkyFrame)->Unit(benchmark::kMicrosecond);
 // One tick of the update clock locked on the Moon: the step, every position
 // recomputed, the view centred on the Moon again, the frame rendered and shown.
 void MoonLockedTick(benchmark::State& benchState) {
-    FullSky sky;
+    // The Moon high in the south-west, in Taurus beside the Pleiades.
+    FullSky sky({2026, 1, 27, 21, 0, 0});
     for (auto _ : benchState) {
         sky.view.scene.time.localJulianDate += kClockStepDays;
         RecomputePositions(sky.view.scene, sky.settings);
