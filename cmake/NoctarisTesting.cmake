@@ -4,8 +4,10 @@ function(noctaris_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The repository's folder is built in; discovered tests take one environment entry only.
+  target_compile_definitions(${name} PRIVATE NOCTARIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "NOCTARIS_SHARED_DATA_DIR=${NOCTARIS_SHARED_DATA_DIR}\\;NOCTARIS_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "NOCTARIS_SHARED_DATA_DIR=${NOCTARIS_SHARED_DATA_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

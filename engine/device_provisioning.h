@@ -1,16 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/system/device_paths.h"
 #include "platform/system/status.h"
 
-// A freshly installed device has the star catalogue in \Windows. A device root
-// without a \Windows folder is taken as never started: the folder is created and
-// the shipped catalogue written into it. A root that has been started before is
-// left alone, so that a catalogue the user removed or moved to the storage card
-// stays so.
+// Where the help viewer finds the user guide.
+inline constexpr std::string_view kDeviceHelpFilePath = "\\Windows\\NX2000.htp";
+
+// A freshly installed device has the star catalogue and the user guide in \Windows. A
+// device root without a \Windows folder is taken as never started: the folder is created
+// and the shipped catalogue written into it. A root that has been started before keeps
+// its catalogue as it is, so that a catalogue the user removed or moved to the storage
+// card stays so. The user guide is added to any device that lacks it; a file (or folder)
+// of that name already there is never replaced.
 platform::Status ProvisionDeviceRoot(const platform::MachineRoot& device);
 
-// The same with the catalogue bytes given.
-platform::Status ProvisionDeviceRoot(const platform::MachineRoot& device, std::span<const uint8_t> starCatalogue);
+// The same with the catalogue and guide bytes given.
+platform::Status ProvisionDeviceRoot(const platform::MachineRoot& device, std::span<const uint8_t> starCatalogue,
+                                     std::span<const uint8_t> helpFile);

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   libswe-dev libnova-dev
+  libgcab-dev
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

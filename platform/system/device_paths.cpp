@@ -122,14 +122,43 @@ Result<std::filesystem::path> MapToHost(const MachineRoot& root, std::string_vie
   Result<std::vector<std::string>> components = SplitMachinePath(root.kind, path);
   if (!components) return components.status;
   std::filesystem::path host = root.hostFolder;
+  auto component = components->begin();
+  if (root.kind == MachineKind::Desktop && component->front() == kHostDriveLetter) {
+    host = "/";
+    ++component;
+  }
   bool stillExisting = true;
-  for (const std::string& component : *components) {
+  for (; component != components->end(); ++component) {
     std::optional<std::string> existing;
-    if (stillExisting) existing = FindEntryIgnoringCase(host, component);
+    if (stillExisting) existing = FindEntryIgnoringCase(host, *component);
     stillExisting = existing.has_value();
-    host /= existing ? *existing : component;
+    host /= existing ? *existing : *component;
   }
   return host;
+}
+
+Result<std::string> DesktopPathOfHostPath(const MachineRoot& desktop, const std::filesystem::path& hostPath) {
+  const std::filesystem::path path = hostPath.lexically_normal();
+  if (!path.is_absolute()) return Refuse(path.string(), "not an absolute host path");
+  std::string drive(1, kHostDriveLetter);
+  std::filesystem::path rest = path.relative_path();
+  const std::filesystem::path inRoot = path.lexically_relative(desktop.hostFolder);
+  const std::string first = inRoot.empty() ? std::string() : inRoot.begin()->string();
+  if (first.size() == 2 && first[1] == ':' && IsDriveLetter(first[0]) && (first[0] & ~0x20) != kHostDriveLetter) {
+    drive = std::string(1, static_cast<char>(first[0] & ~0x20));
+    rest = inRoot.lexically_relative(first);
+  }
+  std::string machinePath = drive + ":";
+  for (const std::filesystem::path& component : rest) {
+    const std::string name = component.string();
+    if (name.empty() || name == ".") continue;
+    machinePath += "\\" + name;
+  }
+  if (machinePath.size() == 2) machinePath += "\\";
+  // The result must read back as the same host path.
+  Result<std::vector<std::string>> checked = SplitMachinePath(MachineKind::Desktop, machinePath);
+  if (!checked) return checked.status;
+  return machinePath;
 }
 
 }  // namespace platform

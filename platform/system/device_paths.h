@@ -43,7 +43,17 @@ Result<std::filesystem::path> ResolveMachineRootFolder(MachineKind kind,
 // characters < > : " | ? * in names, and a host path ("/etc") are refused.
 Result<std::vector<std::string>> SplitMachinePath(MachineKind kind, std::string_view path);
 
-// The host path for a machine path, matching existing components case-insensitively.
+// The host path for a machine path, matching existing components case-insensitively. On the
+// desktop, drive Z: is the host's own file system ("Z:\home\user" is /home/user), so that
+// folders anywhere on the host have a desktop path; every other drive is a folder of the root.
 Result<std::filesystem::path> MapToHost(const MachineRoot& root, std::string_view path);
+
+// The drive that shows the host's file system on the desktop.
+constexpr char kHostDriveLetter = 'Z';
+
+// The desktop path of an absolute host path: "C:\..." when it lies in a drive folder of the
+// root, else "Z:\..." (see MapToHost). Refused when a component cannot be named on the desktop
+// or the path is too long.
+Result<std::string> DesktopPathOfHostPath(const MachineRoot& desktop, const std::filesystem::path& hostPath);
 
 }  // namespace platform

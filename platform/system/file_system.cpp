@@ -9,6 +9,10 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
+// The largest file CopyFile takes: the emulated machines hold documents, logs and installation
+// files, none near this size.
+constexpr std::uintmax_t kMaxCopiedFileBytes = 256 * 1024 * 1024;
+
 Status HostFailure(const std::string& what, std::string_view path, const std::error_code& error) {
   const StatusCode code = error == std::errc::no_such_file_or_directory ? StatusCode::NotFound
                           : error == std::errc::directory_not_empty     ? StatusCode::NotEmpty
@@ -113,6 +117,19 @@ Status CreateFolder(const MachineRoot& root, std::string_view path) {
   return Status::Success();
 }
 
+Status CreateSingleFolder(const MachineRoot& root, std::string_view path) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  const fs::file_status status = StatusOf(*host);
+  if (fs::is_directory(status))
+    return Status::Failure(StatusCode::AlreadyExists, "folder \"" + std::string(path) + "\" exists");
+  if (!fs::is_directory(StatusOf(host->parent_path()))) return Missing(path, "the folder of");
+  std::error_code error;
+  fs::create_directory(*host, error);
+  if (error) return HostFailure("create folder", path, error);
+  return Status::Success();
+}
+
 Status DeleteFile(const MachineRoot& root, std::string_view path) {
   Result<fs::path> host = MapToHost(root, path);
   if (!host) return host.status;
@@ -171,10 +188,49 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
     return Status::Failure(StatusCode::AlreadyExists, "cannot copy to \"" + std::string(to) + "\": it exists");
   if (*target == *source) return Status::Success();
   if (!fs::is_directory(StatusOf(target->parent_path()))) return Missing(to, "the folder of");
+  // Read through the safe opening (a pipe swapped in after the check above cannot block), and
+  // written atomically, so a failed copy leaves the target as it was.
+  Result<std::string> bytes = ReadHostFile(*source, kMaxCopiedFileBytes);
+  if (!bytes) return Status::Failure(bytes.status.code, "could not copy \"" + std::string(from) + "\": " + bytes.status.message);
+  if (Status written = WriteFileAtomically(*target, *bytes); !written) return written;
+  // The copy keeps the file's permissions, as a copy does (a program stays runnable).
   std::error_code error;
-  fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, error);
-  if (error) return HostFailure("copy", from, error);
+  fs::permissions(*target, StatusOf(*source).permissions(), error);
+  if (error) return HostFailure("copy the permissions of", from, error);
   return Status::Success();
+}
+
+namespace {
+constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+}  // namespace
+
+Result<bool> IsReadOnly(const MachineRoot& root, std::string_view path) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  const fs::file_status status = StatusOf(*host);
+  if (!fs::exists(status)) return Missing(path, "entry");
+  return (status.permissions() & kAnyWrite) == fs::perms::none;
+}
+
+Status SetReadOnly(const MachineRoot& root, std::string_view path, bool readOnly) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  if (!fs::exists(StatusOf(*host))) return Missing(path, "entry");
+  std::error_code error;
+  if (readOnly) {
+    fs::permissions(*host, kAnyWrite, fs::perm_options::remove, error);
+  } else {
+    fs::permissions(*host, fs::perms::owner_write, fs::perm_options::add, error);
+  }
+  if (error) return HostFailure("change the attributes of", path, error);
+  return Status::Success();
+}
+
+Result<std::string> ShortPathName(const MachineRoot& root, std::string_view path) {
+  Result<fs::path> host = MapToHost(root, path);
+  if (!host) return host.status;
+  if (!fs::exists(StatusOf(*host))) return Missing(path, "entry");
+  return std::string(path);
 }
 
 }  // namespace platform

@@ -35,6 +35,10 @@ Result<std::vector<FolderEntry>> ListFolder(const MachineRoot& root, std::string
 // Creates a folder and any missing folders above it; an existing folder is success.
 Status CreateFolder(const MachineRoot& root, std::string_view path);
 
+// Creates one folder whose parent exists: NotFound when the parent is missing, AlreadyExists
+// when the folder is there already (a file of that name is an IoError).
+Status CreateSingleFolder(const MachineRoot& root, std::string_view path);
+
 Status DeleteFile(const MachineRoot& root, std::string_view path);
 Status DeleteFolder(const MachineRoot& root, std::string_view path);  // only an empty folder
 
@@ -44,6 +48,16 @@ Status RenameEntry(const MachineRoot& root, std::string_view from, std::string_v
 
 // Copies a file; an existing target is replaced only when `replaceExisting` is set.
 Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view to, bool replaceExisting);
+
+// The read-only attribute: a file that no one may write (no write permission bit on the host).
+// Clearing it gives the owner write permission back; the other permissions stay.
+Result<bool> IsReadOnly(const MachineRoot& root, std::string_view path);
+Status SetReadOnly(const MachineRoot& root, std::string_view path, bool readOnly);
+
+// The short (8.3) form of an existing path. These file systems keep no short names, so an
+// existing path is its own short form, as on a desktop volume without them; a malformed path
+// fails with InvalidPath, a missing one with NotFound.
+Result<std::string> ShortPathName(const MachineRoot& root, std::string_view path);
 
 // True when `name` matches a wildcard pattern as ListFolder matches it.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);

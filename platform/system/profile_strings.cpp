@@ -26,28 +26,35 @@ struct ProfileText {
   std::string lineEnd{kNewFileLineEnd};
 };
 
-Result<ProfileText> LoadProfile(const std::filesystem::path& file) {
+ProfileText SplitProfileText(std::string_view text) {
   ProfileText profile;
-  Result<std::string> content = ReadHostFile(file, kMaxProfileFileBytes);
-  if (!content) {
-    if (content.status.code == StatusCode::NotFound) return profile;
-    return content.status;
-  }
-  std::string_view rest = *content;
-  if (rest.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+  if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
     profile.byteOrderMark = kUtf8ByteOrderMark;
-    rest.remove_prefix(kUtf8ByteOrderMark.size());
+    text.remove_prefix(kUtf8ByteOrderMark.size());
   }
-  const std::size_t firstEnd = rest.find('\n');
-  if (firstEnd != std::string_view::npos && (firstEnd == 0 || rest[firstEnd - 1] != '\r')) profile.lineEnd = "\n";
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  const std::size_t firstEnd = text.find('\n');
+  if (firstEnd != std::string_view::npos && (firstEnd == 0 || text[firstEnd - 1] != '\r')) profile.lineEnd = "\n";
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     profile.lines.emplace_back(line);
   }
   return profile;
+}
+
+// The file's text; a missing file is empty.
+Result<std::string> ReadProfileFile(const std::filesystem::path& file) {
+  Result<std::string> content = ReadHostFile(file, kMaxProfileFileBytes);
+  if (!content && content.status.code == StatusCode::NotFound) return std::string();
+  return content;
+}
+
+Result<ProfileText> LoadProfile(const std::filesystem::path& file) {
+  Result<std::string> content = ReadProfileFile(file);
+  if (!content) return content.status;
+  return SplitProfileText(*content);
 }
 
 Status StoreProfile(const std::filesystem::path& file, const ProfileText& profile) {
@@ -101,17 +108,16 @@ std::optional<std::size_t> FindKeyLine(const ProfileText& profile, const Section
   return std::nullopt;
 }
 
-std::optional<std::string> LookUpValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
-  Result<ProfileText> profile = LoadProfile(file);
-  if (!profile) return std::nullopt;
-  const std::optional<SectionSpan> span = FindSection(*profile, section);
-  if (!span) return std::nullopt;
-  const std::optional<std::size_t> line = FindKeyLine(*profile, *span, key);
-  if (!line) return std::nullopt;
-  std::string_view value = KeyValueOf(profile->lines[*line])->second;
+std::string_view Unquoted(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     value = value.substr(1, value.size() - 2);
-  return std::string(value);
+  return value;
+}
+
+// A file that cannot be read reads as empty, as a missing one does.
+ProfileDocument LoadDocument(const std::filesystem::path& file) {
+  Result<std::string> content = ReadProfileFile(file);
+  return ProfileDocument::Parse(content ? std::string_view(*content) : std::string_view());
 }
 
 // Where a new key goes: after the section's last line that is not blank.
@@ -125,52 +131,18 @@ std::size_t EndOfSectionContent(const ProfileText& profile, const SectionSpan& s
 
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue, std::size_t bufferSize) {
-  std::optional<std::string> value = LookUpValue(file, section, key);
-  std::string result = value ? std::move(*value) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(kBlanks) + 1));
-  result.resize(std::min(result.size(), bufferSize == 0 ? 0 : bufferSize - 1));
-  return result;
+  return LoadDocument(file).String(section, key, defaultValue, bufferSize);
 }
 
 std::uint32_t ReadProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
                              std::uint32_t defaultValue) {
-  const std::optional<std::string> value = LookUpValue(file, section, key);
-  if (!value || value->empty()) return defaultValue;
-  std::string_view digits = *value;
-  if (digits.front() == '-') return 0;
-  if (digits.front() == '+') digits.remove_prefix(1);
-  std::uint64_t number = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') break;
-    number = std::min<std::uint64_t>(number * 10 + static_cast<unsigned>(c - '0'), UINT32_MAX);
-  }
-  return static_cast<std::uint32_t>(number);
+  return LoadDocument(file).Int(section, key, defaultValue);
 }
 
-std::vector<std::string> ProfileSectionNames(const std::filesystem::path& file) {
-  std::vector<std::string> names;
-  Result<ProfileText> profile = LoadProfile(file);
-  if (!profile) return names;
-  for (const std::string& line : profile->lines) {
-    const std::optional<std::string_view> name = SectionNameOf(line);
-    if (name && std::none_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsIgnoringCase(n, *name); }))
-      names.emplace_back(*name);
-  }
-  return names;
-}
+std::vector<std::string> ProfileSectionNames(const std::filesystem::path& file) { return LoadDocument(file).SectionNames(); }
 
 std::vector<std::string> ProfileKeyNames(const std::filesystem::path& file, std::string_view section) {
-  std::vector<std::string> names;
-  Result<ProfileText> profile = LoadProfile(file);
-  if (!profile) return names;
-  const std::optional<SectionSpan> span = FindSection(*profile, section);
-  if (!span) return names;
-  for (std::size_t i = span->headerLine + 1; i < span->endLine; ++i) {
-    const auto keyValue = KeyValueOf(profile->lines[i]);
-    if (keyValue && std::none_of(names.begin(), names.end(),
-                                 [&](const std::string& n) { return EqualsIgnoringCase(n, keyValue->first); }))
-      names.emplace_back(keyValue->first);
-  }
-  return names;
+  return LoadDocument(file).KeyNames(section);
 }
 
 Status WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
@@ -217,6 +189,74 @@ Status DeleteProfileSection(const std::filesystem::path& file, std::string_view 
   profile->lines.erase(profile->lines.begin() + static_cast<std::ptrdiff_t>(span->headerLine),
                        profile->lines.begin() + static_cast<std::ptrdiff_t>(span->endLine));
   return StoreProfile(file, *profile);
+}
+
+ProfileDocument ProfileDocument::Parse(std::string_view text) {
+  ProfileDocument document;
+  Section* current = nullptr;  // null outside a section and inside a repeated one
+  for (const std::string& line : SplitProfileText(text).lines) {
+    if (const std::optional<std::string_view> name = SectionNameOf(line)) {
+      const auto [it, added] = document.sectionIndex_.emplace(FoldAsciiCase(*name), document.sections_.size());
+      current = nullptr;
+      if (added) current = &document.sections_.emplace_back(Section{std::string(*name), {}});
+      continue;
+    }
+    const auto keyValue = KeyValueOf(line);
+    if (current == nullptr || !keyValue) continue;
+    const bool known = std::any_of(current->entries.begin(), current->entries.end(),
+                                   [&](const auto& entry) { return EqualsIgnoringCase(entry.first, keyValue->first); });
+    if (!known) current->entries.emplace_back(keyValue->first, keyValue->second);
+  }
+  return document;
+}
+
+const ProfileDocument::Section* ProfileDocument::FindSection(std::string_view section) const {
+  const auto it = sectionIndex_.find(FoldAsciiCase(Trim(section)));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+std::optional<std::string> ProfileDocument::Value(std::string_view section, std::string_view key) const {
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  const std::string_view wanted = Trim(key);
+  for (const auto& [name, value] : found->entries)
+    if (EqualsIgnoringCase(name, wanted)) return std::string(Unquoted(value));
+  return std::nullopt;
+}
+
+std::string ProfileDocument::String(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::size_t bufferSize) const {
+  std::optional<std::string> value = Value(section, key);
+  std::string result = value ? std::move(*value) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(kBlanks) + 1));
+  result.resize(std::min(result.size(), bufferSize == 0 ? 0 : bufferSize - 1));
+  return result;
+}
+
+std::uint32_t ProfileDocument::Int(std::string_view section, std::string_view key, std::uint32_t defaultValue) const {
+  const std::optional<std::string> value = Value(section, key);
+  if (!value || value->empty()) return defaultValue;
+  std::string_view digits = *value;
+  if (digits.front() == '-') return 0;
+  if (digits.front() == '+') digits.remove_prefix(1);
+  std::uint64_t number = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') break;
+    number = std::min<std::uint64_t>(number * 10 + static_cast<unsigned>(c - '0'), UINT32_MAX);
+  }
+  return static_cast<std::uint32_t>(number);
+}
+
+std::vector<std::string> ProfileDocument::SectionNames() const {
+  std::vector<std::string> names;
+  for (const Section& section : sections_) names.push_back(section.name);
+  return names;
+}
+
+std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) const {
+  std::vector<std::string> names;
+  if (const Section* found = FindSection(section))
+    for (const auto& entry : found->entries) names.push_back(entry.first);
+  return names;
 }
 
 }  // namespace platform

@@ -13,8 +13,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/system/status.h"
@@ -45,5 +47,31 @@ Status WriteProfileString(const std::filesystem::path& file, std::string_view se
 // Removes one key, or a whole section with its keys; removing what is not there is success.
 Status DeleteProfileKey(const std::filesystem::path& file, std::string_view section, std::string_view key);
 Status DeleteProfileSection(const std::filesystem::path& file, std::string_view section);
+
+// A profile file's text parsed once, by the rules above: for readers that look up many keys
+// (a log with hundreds of sections) and for parsers that take text rather than a file.
+class ProfileDocument {
+ public:
+  static ProfileDocument Parse(std::string_view text);
+
+  // The key's value without enclosing quotes; nullopt when the section or key is missing.
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+  // As ReadProfileString and ReadProfileInt read it.
+  std::string String(std::string_view section, std::string_view key, std::string_view defaultValue,
+                     std::size_t bufferSize) const;
+  std::uint32_t Int(std::string_view section, std::string_view key, std::uint32_t defaultValue) const;
+  std::vector<std::string> SectionNames() const;
+  std::vector<std::string> KeyNames(std::string_view section) const;
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;  // first occurrence of each key, value trimmed
+  };
+  const Section* FindSection(std::string_view section) const;
+
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section of that name
+};
 
 }  // namespace platform

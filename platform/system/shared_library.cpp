@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/system/ascii_case.h"
+
 namespace platform {
 
 Result<SharedLibrary> SharedLibrary::Open(const std::filesystem::path& hostFile) {
@@ -22,6 +24,24 @@ Result<SharedLibrary> SharedLibrary::OpenMachineLibrary(const StandInTable& stan
   Result<std::filesystem::path> host = FindStandIn(standIns, root, machineName, ".dll");
   if (!host) return host.status;
   return Open(*host);
+}
+
+Result<SharedLibrary> SharedLibrary::OpenOnSearchPath(const StandInTable& standIns, const MachineRoot& root,
+                                                      std::string_view fileName,
+                                                      const std::vector<std::string>& searchFolders) {
+  if (fileName.empty() || fileName.find_first_of("\\/:") != std::string_view::npos || fileName == "..")
+    return Status::Failure(StatusCode::InvalidPath, "\"" + std::string(fileName) + "\" is not a plain library file name");
+  for (const StandIn& standIn : standIns) {
+    if (EqualsIgnoringCase(standIn.machineName, fileName)) return Open(standIn.hostFile);
+  }
+  for (const std::string& folder : searchFolders) {
+    for (const std::string& name : HostLibraryFileNames(fileName)) {
+      Result<std::filesystem::path> host = MapToHost(root, folder + "\\" + name);
+      std::error_code error;
+      if (host && std::filesystem::is_regular_file(*host, error)) return Open(*host);
+    }
+  }
+  return Status::Failure(StatusCode::NotFound, "\"" + std::string(fileName) + "\" is not in any folder of the library search");
 }
 
 SharedLibrary::SharedLibrary(SharedLibrary&& other) noexcept

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/device_paths.h"
 #include "platform/system/stand_ins.h"
@@ -20,6 +21,12 @@ class SharedLibrary {
   // Opens the stand-in or machine file for a machine library name (".dll" added when missing).
   static Result<SharedLibrary> OpenMachineLibrary(const StandInTable& standIns, const MachineRoot& root,
                                                   std::string_view machineName);
+
+  // Opens a library named by file name alone, as the desktop's library search does: a stand-in
+  // of that name first, then each folder of `searchFolders` (machine paths) in order, trying
+  // every name of HostLibraryFileNames in each folder before the next folder.
+  static Result<SharedLibrary> OpenOnSearchPath(const StandInTable& standIns, const MachineRoot& root,
+                                                std::string_view fileName, const std::vector<std::string>& searchFolders);
 
   SharedLibrary(SharedLibrary&& other) noexcept;
   SharedLibrary& operator=(SharedLibrary&& other) noexcept;

@@ -3,6 +3,7 @@
 // the Tahoma 8 dialog font (1 unit = 1.5 pixels across, 1.625 pixels down).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/types.h"
@@ -61,6 +62,19 @@ struct ControlTemplate {
   uint32_t style = kDefaultControlStyle;
   int bitmapId = 0;  // Picture
 };
+
+// A control's template in one expression, for tables of controls.
+inline ControlTemplate MakeControlTemplate(ControlKind kind, int id, std::string text, DuRect rect,
+                                           uint32_t style = kDefaultControlStyle, int bitmapId = 0) {
+  ControlTemplate control;
+  control.kind = kind;
+  control.id = id;
+  control.text = std::move(text);
+  control.rect = rect;
+  control.style = style;
+  control.bitmapId = bitmapId;
+  return control;
+}
 
 struct DialogTemplate {
   int id = 0;

@@ -20,3 +20,150 @@ constexpr int kBitmapUranus = 217;         // 9 by 9
 constexpr int kBitmapNeptune = 218;        // 7 by 7
 constexpr int kBitmapPluto = 219;          // 5 by 5
 constexpr int kBitmapTreePlain = 220;      // tree image, standard and red modes
+
+// Set Location dialog
+constexpr int kDialogSetLocation = 132;
+constexpr int kLocationLongitudeSpin = 1006;          // longitude degrees arrows
+constexpr int kLocationLongitudeDegrees = 1007;
+constexpr int kLocationLongitudeMinutes = 1008;
+constexpr int kLocationLongitudeMinutesSpin = 1010;
+constexpr int kLocationLongitudeSeconds = 1011;
+constexpr int kLocationLongitudeSecondsSpin = 1012;
+constexpr int kLocationLatitudeSeconds = 1013;
+constexpr int kLocationLatitudeSecondsSpin = 1014;
+constexpr int kLocationLatitudeMinutes = 1015;
+constexpr int kLocationLatitudeMinutesSpin = 1017;
+constexpr int kLocationLatitudeDegrees = 1018;
+constexpr int kLocationLatitudeSpin = 1019;           // latitude degrees arrows
+constexpr int kLocationZone = 1022;
+constexpr int kLocationZoneSpin = 1023;
+constexpr int kLocationFromWorldClock = 1024;
+constexpr int kLocationOpenWorldClock = 1025;
+constexpr int kLocationCityList = 1086;
+constexpr int kLocationLatitudeMarker = 1087;         // "N" or "S"
+constexpr int kLocationLongitudeMarker = 1088;        // "E" or "W"
+
+// Set Time and Date dialog
+constexpr int kDialogSetTime = 139;
+constexpr int kTimeHoursSpin = 1002;
+constexpr int kTimeMinutesSpin = 1003;
+constexpr int kTimeSeconds = 1004;
+constexpr int kTimeMinutes = 1006;
+constexpr int kTimeDaySpin = 1010;
+constexpr int kTimeMonthSpin = 1011;
+constexpr int kTimeYearSpin = 1012;
+constexpr int kTimeYear = 1013;
+constexpr int kTimeDay = 1014;
+constexpr int kTimeMonth = 1015;
+constexpr int kTimeSecondsSpin = 1017;
+constexpr int kTimeHours = 1020;
+constexpr int kTimeSetToCurrent = 1021;
+constexpr int kTimeDaylightSaving = 1104;
+
+// Goto Object dialog
+constexpr int kDialogGotoObject = 138;
+constexpr int kGotoMessierNumber = 1107;
+constexpr int kGotoMessierSpin = 1108;
+constexpr int kGotoSolarSystem = 1109;
+constexpr int kGotoStars = 1110;
+constexpr int kGotoConstellations = 1111;
+
+// Goto RA/Declination dialog
+constexpr int kDialogGotoRaDec = 140;
+constexpr int kGotoRaHours = 1041;
+constexpr int kGotoRaHoursSpin = 1042;
+constexpr int kGotoRaMinutes = 1043;
+constexpr int kGotoRaMinutesSpin = 1044;
+constexpr int kGotoRaSeconds = 1045;
+constexpr int kGotoRaSecondsSpin = 1046;
+constexpr int kGotoDecDegrees = 1047;
+constexpr int kGotoDecDegreesSpin = 1048;
+constexpr int kGotoDecMinutes = 1049;
+constexpr int kGotoDecMinutesSpin = 1050;
+constexpr int kGotoDecSeconds = 1051;
+constexpr int kGotoDecSecondsSpin = 1052;
+
+// Goto Altitude/Azimuth dialog
+constexpr int kDialogGotoAltAz = 196;
+constexpr int kGotoAltDegrees = 1030;
+constexpr int kGotoAltMinutes = 1031;
+constexpr int kGotoAltSeconds = 1032;
+constexpr int kGotoAzDegrees = 1033;
+constexpr int kGotoAzMinutes = 1034;
+constexpr int kGotoAzSeconds = 1035;
+constexpr int kGotoAltDegreesSpin = 1036;
+constexpr int kGotoAltMinutesSpin = 1037;
+constexpr int kGotoAltSecondsSpin = 1038;
+constexpr int kGotoAzDegreesSpin = 1039;
+constexpr int kGotoAzMinutesSpin = 1040;
+constexpr int kGotoAzSecondsSpin = 1083;
+
+// Display Options sheet: its four pages.
+constexpr int kDialogOptionsMode = 210;
+constexpr int kDialogOptionsGeneral = 211;
+constexpr int kDialogOptionsStars = 212;
+constexpr int kDialogOptionsExtras = 213;
+// General page
+constexpr int kGeneralStars = 1030;
+constexpr int kGeneralMessier = 1037;
+constexpr int kGeneralPlanets = 1029;
+constexpr int kGeneralSolidHorizon = 1028;
+constexpr int kGeneralHideBelowHorizon = 1038;
+constexpr int kGeneralTrees = 1046;
+constexpr int kGeneralSunMoon = 1039;
+constexpr int kGeneralSunMoonToScale = 1041;
+constexpr int kGeneralRealisticMoon = 1045;
+constexpr int kGeneralMilkyWay = 1047;
+// Mode page
+constexpr int kModeStandardRadio = 1117;
+constexpr int kModeRedRadio = 1116;
+constexpr int kModeColourRadio = 1118;
+constexpr int kModePictures = 1033;
+constexpr int kModeInvert = 1032;
+constexpr int kModeSmallFont = 1034;
+constexpr int kModeExternal = 1026;
+// Stars page
+constexpr int kStarsSmartStar = 1048;
+constexpr int kStarsMagnitude = 1065;
+constexpr int kStarsStarchart = 1046;
+constexpr int kStarsColour = 1047;
+constexpr int kStarsCount = 1017;
+// Extras page
+constexpr int kExtrasLabels = 1035;
+constexpr int kExtrasCompassPoints = 1033;
+constexpr int kExtrasOutlines = 1040;
+constexpr int kExtrasSights = 1031;
+constexpr int kExtrasTimeAndPosition = 1036;
+constexpr int kExtrasGrid = 1042;
+constexpr int kExtrasHourglass = 1043;
+constexpr int kExtrasEcliptic = 1046;
+constexpr int kExtrasGauge = 1047;
+constexpr int kExtrasCursorPad = 1048;
+
+// Moons of Jupiter
+constexpr int kDialogJupiterMoons = 199;
+constexpr int kJupiterForward = 1117;
+constexpr int kJupiterBackward = 1118;
+constexpr int kJupiterFastForward = 1119;
+constexpr int kJupiterFastBackward = 1120;
+constexpr int kJupiterStop = 1121;
+constexpr int kJupiterReset = 1122;
+
+// Ephemeris
+constexpr int kDialogEphemeris = 209;
+constexpr int kEphemerisTitle = 1115;
+constexpr int kEphemerisSun = 1117;
+constexpr int kEphemerisMoon = 1118;
+constexpr int kEphemerisMoonPhase = 1128;
+constexpr int kEphemerisMercury = 1127;
+constexpr int kEphemerisVenus = 1119;
+constexpr int kEphemerisMars = 1120;
+constexpr int kEphemerisJupiter = 1121;
+constexpr int kEphemerisSaturn = 1122;
+constexpr int kEphemerisUranus = 1123;
+constexpr int kEphemerisNeptune = 1124;
+constexpr int kEphemerisPluto = 1125;
+constexpr int kEphemerisUser = 1126;
+
+// Lunar Calendar: painted, no controls
+constexpr int kDialogLunarCalendar = 214;

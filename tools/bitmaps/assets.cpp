@@ -1,5 +1,7 @@
 #include "tools/bitmaps/assets.h"
 
+#include <utility>
+
 #include "tools/bitmaps/bmp_file.h"
 #include "tools/bitmaps/drawings.h"
 #include "tools/bitmaps/palette_quantiser.h"
@@ -42,6 +44,11 @@ std::vector<Asset> DrawAssets(const LandMask& land, const std::string& boldFontP
   put("world_map.bmp", DrawWorldMap(land));
   put("command_bar.bmp", DrawCommandBarImages(boldFontPath));
   put("banner.bmp", DrawBanner(boldFontPath));
+
+  for (const auto& [name, image] : {std::pair<const char*, Image>{"installer_icon.bmp", DrawInstallerIcon()},
+                                    {"destination.bmp", DrawDestinationStrip()},
+                                    {"file_filters.bmp", DrawFilterStrip()}})
+    assets.push_back({AssetFolder::Installer, name, EncodeBmp24(image)});
 
   const IndexedImage strip = Quantise(BodyStrip());
   assets.push_back({AssetFolder::Extlib, "body_pictures.bmp",

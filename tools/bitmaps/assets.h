@@ -9,7 +9,7 @@
 
 namespace bitmaps {
 
-enum class AssetFolder { Handheld, Extlib };
+enum class AssetFolder { Handheld, Extlib, Installer };
 
 struct Asset {
   AssetFolder folder;
@@ -17,7 +17,8 @@ struct Asset {
   std::vector<uint8_t> bmp;
 };
 
-// Draws every asset: the handheld program's bitmaps and the extension library's strip.
+// Draws every asset: the handheld program's bitmaps, the extension library's strip and the
+// installer's pictures.
 std::vector<Asset> DrawAssets(const LandMask& land, const std::string& boldFontPath);
 
 }  // namespace bitmaps

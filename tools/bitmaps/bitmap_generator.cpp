@@ -1,7 +1,7 @@
 // Draws every bitmap of the handheld program and of the extension library and writes them as
 // BMP files, the committed assets that the build embeds.
 //
-//   bitmap_generator --land-mask FILE --font FILE --handheld-dir DIR --extlib-dir DIR
+//   bitmap_generator --land-mask FILE --font FILE --handheld-dir DIR --extlib-dir DIR --installer-dir DIR
 
 #include <cstdio>
 #include <exception>
@@ -22,6 +22,7 @@ struct Options {
   std::string font;
   std::filesystem::path handheldDir;
   std::filesystem::path extlibDir;
+  std::filesystem::path installerDir;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -34,14 +35,16 @@ Options ParseOptions(int argc, char** argv) {
       {"--font", [&](const std::string& v) { options.font = v; }},
       {"--handheld-dir", [&](const std::string& v) { options.handheldDir = v; }},
       {"--extlib-dir", [&](const std::string& v) { options.extlibDir = v; }},
+      {"--installer-dir", [&](const std::string& v) { options.installerDir = v; }},
   };
   for (const auto& [name, value] : values) {
     const auto setter = setters.find(name);
     if (setter == setters.end()) throw std::invalid_argument("unknown option " + name);
     setter->second(value);
   }
-  if (options.landMask.empty() || options.font.empty() || options.handheldDir.empty() || options.extlibDir.empty())
-    throw std::invalid_argument("--land-mask, --font, --handheld-dir and --extlib-dir are all required");
+  if (options.landMask.empty() || options.font.empty() || options.handheldDir.empty() || options.extlibDir.empty() ||
+      options.installerDir.empty())
+    throw std::invalid_argument("--land-mask, --font, --handheld-dir, --extlib-dir and --installer-dir are all required");
   return options;
 }
 
@@ -56,7 +59,9 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 void Generate(const Options& options) {
   const LandMask land = ReadLandMask(options.landMask);
   for (const Asset& asset : DrawAssets(land, options.font)) {
-    const auto& dir = asset.folder == AssetFolder::Handheld ? options.handheldDir : options.extlibDir;
+    const auto& dir = asset.folder == AssetFolder::Handheld ? options.handheldDir
+                      : asset.folder == AssetFolder::Extlib ? options.extlibDir
+                                                            : options.installerDir;
     WriteFile(dir / asset.fileName, asset.bmp);
   }
 }

@@ -49,4 +49,10 @@ Image DrawCommandBarImages(const std::string& boldFontPath);
 // Title banner of the About box and the dialogs.
 Image DrawBanner(const std::string& boldFontPath);
 
+// The installer's 32 by 32 icon, and the pictures at the left of its destination dialog and of
+// its file filters question.
+Image DrawInstallerIcon();
+Image DrawDestinationStrip();
+Image DrawFilterStrip();
+
 }  // namespace bitmaps

@@ -129,3 +129,55 @@ TEST_F(RootFolderResolution, RelativeFolderIsMadeAbsoluteAndNoHomeIsAnError) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DesktopHostDrive, DriveZIsTheHostFileSystem) {
+  TempFolder temp;
+  WriteHostFile(temp.path() / "Setup" / "Tarvik.tdf", "x");
+  const MachineRoot desktop{temp.path() / "desktop", MachineKind::Desktop};
+  const std::string setup = "Z:" + temp.path().string() + "/setup/TARVIK.TDF";
+  Result<std::filesystem::path> host = MapToHost(desktop, setup);
+  ASSERT_TRUE(host) << host.status.message;
+  EXPECT_EQ(*host, temp.path() / "Setup" / "Tarvik.tdf");
+  EXPECT_EQ(*MapToHost(desktop, "z:\\"), std::filesystem::path("/"));
+  // Refusals stay: nothing climbs out with "..", even from the host drive.
+  EXPECT_EQ(MapToHost(desktop, "Z:\\tmp\\..\\etc").status.code, StatusCode::InvalidPath);
+}
+
+TEST(DesktopHostDrive, HostPathsGetTheirDesktopPath) {
+  TempFolder temp;
+  const MachineRoot desktop{temp.path() / "desktop", MachineKind::Desktop};
+  struct Case {
+    std::filesystem::path host;
+    std::string desktopPath;  // empty: refused
+  };
+  const Case cases[] = {
+      {"/home/user/setup", "Z:\\home\\user\\setup"},
+      {"/", "Z:\\"},
+      {"/home/user/./setup/", "Z:\\home\\user\\setup"},
+      {temp.path() / "desktop" / "C:" / "Program Files", "C:\\Program Files"},
+      {temp.path() / "desktop" / "D:", "D:\\"},
+      {"/home/a:b", ""},
+      {"/home/what?", ""},
+      {"relative/folder", ""},
+      {"/" + std::string(300, 'a'), ""},
+  };
+  for (const Case& c : cases) {
+    Result<std::string> path = DesktopPathOfHostPath(desktop, c.host);
+    if (c.desktopPath.empty()) {
+      EXPECT_FALSE(path) << c.host;
+      continue;
+    }
+    ASSERT_TRUE(path) << c.host << ": " << path.status.message;
+    EXPECT_EQ(*path, c.desktopPath);
+    // And back again.
+    std::string back = c.host.lexically_normal().string();
+    if (back.size() > 1 && back.back() == '/') back.pop_back();
+    EXPECT_EQ(MapToHost(desktop, *path)->string(), back) << c.host;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -110,3 +110,31 @@ TEST_F(DeviceFiles, RefusedPathsTouchNothingOutsideTheRoot) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DesktopFiles, SingleFoldersAttributesAndShortNames) {
+  TempFolder temp;
+  const MachineRoot desktop{temp.path(), MachineKind::Desktop};
+  ASSERT_TRUE(CreateFolder(desktop, "C:\\Program Files"));
+  EXPECT_TRUE(CreateSingleFolder(desktop, "C:\\program files\\Noctaris"));
+  EXPECT_EQ(CreateSingleFolder(desktop, "C:\\Program Files\\Noctaris").code, StatusCode::AlreadyExists);
+  EXPECT_EQ(CreateSingleFolder(desktop, "C:\\Missing\\Noctaris").code, StatusCode::NotFound);
+  EXPECT_FALSE(FolderExists(desktop, "C:\\Missing"));
+
+  WriteHostFile(temp.path() / "C:" / "Program Files" / "Noctaris" / "a.cab", "cab");
+  const std::string file = "C:\\Program Files\\Noctaris\\a.cab";
+  ASSERT_TRUE(SetReadOnly(desktop, file, true));
+  EXPECT_TRUE(*IsReadOnly(desktop, file));
+  ASSERT_TRUE(SetReadOnly(desktop, file, false));
+  EXPECT_FALSE(*IsReadOnly(desktop, file));
+  EXPECT_EQ(IsReadOnly(desktop, "C:\\nothing").status.code, StatusCode::NotFound);
+
+  EXPECT_EQ(*ShortPathName(desktop, file), file);
+  EXPECT_EQ(ShortPathName(desktop, "C:\\Program Files\\none.ini").status.code, StatusCode::NotFound);
+  EXPECT_EQ(ShortPathName(desktop, "C:\\a|b").status.code, StatusCode::InvalidPath);
+}
+
+}  // namespace
+}  // namespace platform

@@ -91,3 +91,31 @@ TEST_F(StandInPrograms, WaitingCanTimeOut) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(StandInTableFile, RoundTripsAndRefusesMalformedLines) {
+  TempFolder temp;
+  const std::filesystem::path file = temp.path() / std::string(kStandInTableFileName);
+  EXPECT_TRUE(LoadStandInTable(file)->empty());
+  const StandInTable table = {{"C:\\Program Files\\Windows CE Services\\CEAppMgr.exe", "/opt/x|y/ceappmgr"},
+                              {"clock.exe", "/usr/bin/clock stand-in"}};
+  ASSERT_TRUE(SaveStandInTable(file, table));
+  Result<StandInTable> loaded = LoadStandInTable(file);
+  ASSERT_TRUE(loaded) << loaded.status.message;
+  ASSERT_EQ(loaded->size(), 2u);
+  EXPECT_EQ((*loaded)[0].machineName, table[0].machineName);
+  EXPECT_EQ((*loaded)[0].hostFile, table[0].hostFile);
+  EXPECT_EQ((*loaded)[1].hostFile, table[1].hostFile);
+
+  EXPECT_FALSE(SaveStandInTable(file, {{"a|b.exe", "/x"}}));
+  EXPECT_FALSE(SaveStandInTable(file, {{"a.exe", "/x\n/y"}}));
+  for (const char* bad : {"no separator\n", "|/host\n", "name.exe|\n"}) {
+    WriteHostFile(file, std::string("# comment\n") + bad);
+    EXPECT_EQ(LoadStandInTable(file).status.code, StatusCode::Malformed) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -105,5 +105,18 @@ TEST_F(ProfileFile, NewFilesUseDesktopLineEndsAndBadNamesAreRefused) {
   EXPECT_FALSE(WriteProfileString(temp.path() / "no folder" / "x.ini", "s", "k", "v"));
 }
 
+TEST(ProfileDocument, ParsesTextWithTheFileRules) {
+  const ProfileDocument document = ProfileDocument::Parse(
+      "\xEF\xBB\xBF[Counts]\r\nFiles = 2\r\nfiles=9\r\n[File00]\r\nPath=\"C:\\a b\"\r\n[COUNTS]\r\nKeys=4\r\n");
+  EXPECT_EQ(document.Int("counts", "FILES", 0), 2u);
+  EXPECT_EQ(document.Int("Counts", "Keys", 7), 7u);  // only the first section of a name counts
+  EXPECT_EQ(document.Value("file00", "path"), "C:\\a b");
+  EXPECT_EQ(document.Value("File01", "Path"), std::nullopt);
+  EXPECT_EQ(document.String("File00", "Path", "", 4), "C:\\");
+  EXPECT_EQ(document.SectionNames(), (std::vector<std::string>{"Counts", "File00"}));
+  EXPECT_EQ(document.KeyNames("COUNTS"), (std::vector<std::string>{"Files"}));
+  EXPECT_TRUE(ProfileDocument::Parse("").SectionNames().empty());
+}
+
 }  // namespace
 }  // namespace platform

@@ -24,7 +24,9 @@ TEST(CommittedAssets, MatchTheGeneratorsDrawing) {
     GTEST_SKIP() << "land mask or font not at hand";
   const std::filesystem::path resources = NOCTARIS_RESOURCES_DIR;
   for (const Asset& asset : DrawAssets(ReadLandMask(mask.string()), NOCTARIS_BITMAP_FONT)) {
-    const auto folder = asset.folder == AssetFolder::Handheld ? "handheld" : "extlib";
+    const auto folder = asset.folder == AssetFolder::Handheld ? "handheld"
+                        : asset.folder == AssetFolder::Extlib ? "extlib"
+                                                              : "installer";
     const auto path = resources / folder / "bitmaps" / asset.fileName;
     EXPECT_TRUE(ReadBytes(path) == asset.bmp) << path << " differs; run the target regenerate_bitmaps";
   }

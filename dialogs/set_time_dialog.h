@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+#include "engine/civil_date_time.h"
+#include "engine/time_base.h"
+#include "platform/system/clock_reading.h"
+#include "platform/ui/dialog.h"
+
+struct Settings;
+
+// "Set Time and Date": the civil date and time shown by the view and the
+// daylight-saving switch; "Set to current time" fills in the device clock.
+class SetTimeDialog : public ui::Dialog {
+public:
+    using DeviceNow = std::function<platform::ClockReading()>;
+    SetTimeDialog(ui::Window* owner, DeviceNow deviceNow);
+
+    int hours = 9;
+    int minutes = 9;
+    int seconds = 9;
+    int day = 9;
+    int month = 9;
+    int year = 1999;
+    int daylightSaving = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    bool OnCommand(int id, int code, ui::WindowHandle source) override;
+
+private:
+    void SetToCurrentTime();
+    DeviceNow deviceNow_;
+};
+
+// Runs the dialog over `owner`, showing the moment the view shows now (the civil
+// fields rebuilt from the local Julian date, steps included). On OK the civil
+// fields and `daylightSaving` are stored, the cache invalidated and the local
+// Julian date set from the fields; the caller then recomputes and presents the
+// view. Cancel changes nothing the caller sees.
+bool RunSetTimeDialog(ui::Window* owner, Settings& settings, TimeBase& time, CivilDateTime& civil,
+                      SetTimeDialog::DeviceNow deviceNow);

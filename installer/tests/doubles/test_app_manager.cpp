@@ -1,0 +1,14 @@
+// An Application Manager for the installer's tests: records its arguments and the machines'
+// root folders it was given, and ends.
+#include <string>
+
+#include "installer/tests/doubles/test_record.h"
+
+int main(int argc, char** argv) {
+  std::string line = "AppManager";
+  for (int i = 1; i < argc; ++i) line += std::string(" [") + argv[i] + "]";
+  line += " desktop=" + test_doubles::Setting("NOCTARIS_DESKTOP_ROOT", "") +
+          " device=" + test_doubles::Setting("NOCTARIS_DEVICE_ROOT", "");
+  test_doubles::Record(line);
+  return 0;
+}

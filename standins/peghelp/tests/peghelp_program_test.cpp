@@ -1,0 +1,94 @@
+// The built peghelp program, started as the device starts it, driven headless by scripts.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/system/tests/temp_folder.h"
+
+namespace {
+
+struct Finished {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+
+// environment: a command prefix that sets it ("env NAME=VALUE").
+Finished RunPeghelp(const std::string& arguments, const std::string& environment = "") {
+  Finished run;
+  const std::string command = environment + " '" + PEGHELP_PROGRAM + "' " + arguments + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, got);
+  const int status = ::pclose(pipe);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  return run;
+}
+
+class Peghelp : public ::testing::Test {
+ protected:
+  Peghelp() {
+    platform::testing::WriteHostFile(
+        folder_.path() / "device/Windows/NX2000.htp",
+        platform::testing::ReadHostText(NOCTARIS_USER_GUIDE));
+  }
+
+  // Runs the viewer headless on the device with a script; the output of a failed script says why.
+  Finished Run(const std::string& target, const std::string& script) {
+    const std::filesystem::path scriptFile = folder_.path() / "run.script";
+    platform::testing::WriteHostFile(scriptFile, script);
+    return RunPeghelp("'" + target + "' --headless --clock '2026-12-24 21:30:00' --device-root '" +
+                      (folder_.path() / "device").string() + "' --script '" + scriptFile.string() + "'");
+  }
+
+  platform::testing::TempFolder folder_;
+};
+
+TEST_F(Peghelp, OpensTheUserGuideAtItsContentsAndFollowsLinks) {
+  const Finished run = Run("NX2000.htp#Main_Contents",
+                           "expect-text Noctaris Help\n"
+                           "expect-text Tap a topic to read it\n"
+                           "screenshot " + (folder_.path() / "contents.png").string() + "\n"
+                           "key tab\nkey enter\n"
+                           "expect-text Every time Noctaris starts\n"
+                           "key back\n"
+                           "expect-text Tap a topic to read it\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::file_size(folder_.path() / "contents.png") > 0);
+}
+
+TEST_F(Peghelp, AMissingTopicOrFileIsSaidOnTheScreen) {
+  const Finished topic = Run("NX2000.htp#No_Such_Topic", "expect-text Topic not found\n");
+  EXPECT_EQ(topic.exitCode, 0) << topic.output;
+  const Finished file = Run("Other.htp", "expect-text Help file not found\n");
+  EXPECT_EQ(file.exitCode, 0) << file.output;
+  // The expectation is a real check: text not shown fails the run.
+  const Finished wrong = Run("NX2000.htp#Main_Contents", "expect-text Topic not found\n");
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_NE(wrong.output.find("line 1"), std::string::npos) << wrong.output;
+}
+
+TEST_F(Peghelp, StartedByAHeadlessProgramItRunsHeadless) {
+  // As a headless noctaris starts it: the device root and the headless state in the
+  // environment, and no display to open a window on.
+  const std::string environment = "NOCTARIS_HEADLESS=1 NOCTARIS_DEVICE_ROOT='" + (folder_.path() / "device").string() + "'";
+  const Finished run = RunPeghelp("NX2000.htp#Main_Contents", "env -u DISPLAY -u WAYLAND_DISPLAY " + environment);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+}
+
+TEST(PeghelpCommandLine, BadArgumentsExitWithCodeTwo) {
+  for (const std::string arguments : {"--scale 0", "--frobnicate", "A.htp B.htp", "--script", "--clock tomorrow"}) {
+    const Finished run = RunPeghelp("--headless " + arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments << ": " << run.output;
+    EXPECT_NE(run.output.find("peghelp: "), std::string::npos) << run.output;
+  }
+  const Finished usage = RunPeghelp("--help");
+  EXPECT_EQ(usage.exitCode, 0);
+  EXPECT_EQ(usage.output.rfind("usage: peghelp", 0), 0u) << usage.output;
+}
+
+}  // namespace

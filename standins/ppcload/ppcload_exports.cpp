@@ -1,0 +1,43 @@
+// The device loader library's exports, by the names and types the installer binds: it loads
+// "ppcload.dll" at run time and looks up these seven functions. Everything else stays hidden
+// (exports.map). The owner window handle of Load is 32 bits wide, as the installer passes it.
+#include <cstdint>
+#include <iostream>
+
+#include "standins/ppcload/device_loader.h"
+
+namespace {
+
+standins::DeviceLoader& TheLoader() {
+  static standins::DeviceLoader loader(platform::ProcessEnvironment());
+  return loader;
+}
+
+}  // namespace
+
+extern "C" {
+
+std::int32_t Load_Init() { return TheLoader().Init(); }
+
+void Load_Exit() { TheLoader().Exit(); }
+
+std::int32_t Load_PegCpuType(char* buffer) { return TheLoader().CpuType(buffer) ? 1 : 0; }
+
+std::int32_t Load_AlreadyInstalled(const char* application) {
+  return application != nullptr && TheLoader().AlreadyInstalled(application) ? 1 : 0;
+}
+
+std::int32_t Load_PegFreeSpace() { return TheLoader().FreeSpace(); }
+
+std::int32_t Load(std::uint32_t ownerWindow, const char* commandLine) {
+  // Nothing is asked of the user, so the owner window is not needed.
+  (void)ownerWindow;
+  if (commandLine == nullptr) return standins::kLoadBadCommandLine;
+  return TheLoader().Load(commandLine, std::cerr);
+}
+
+// Bound with the others but never called: load scripts register their file types with registry
+// steps, so there is nothing to register separately, and the answer is 0 (nothing registered).
+std::int32_t Load_RegisterFileInfo() { return 0; }
+
+}  // extern "C"

@@ -1,0 +1,172 @@
+#include "standins/untarvik/undo_installation.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/system/ascii_case.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/registry.h"
+#include "platform/system/registry_text.h"
+#include "standins/services/desktop_paths.h"
+#include "standins/services/registry_file.h"
+
+namespace standins {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::RegistryKey;
+using platform::RegistryRoot;
+using platform::RegistryTree;
+
+// The key at a subkey path, or null.
+RegistryKey* FindKey(RegistryTree& tree, RegistryRoot root, const std::string& subkey) {
+  RegistryKey* key = &platform::RootKey(tree, root);
+  for (const std::string& name : platform::SplitKeyPath(subkey).value_or(std::vector<std::string>{})) {
+    key = platform::FindSubkey(*key, name);
+    if (key == nullptr) return nullptr;
+  }
+  return key;
+}
+
+void DeleteKey(RegistryTree& tree, RegistryRoot root, const std::string& subkey) {
+  const std::vector<std::string> names = platform::SplitKeyPath(subkey).value_or(std::vector<std::string>{});
+  if (names.empty()) return;
+  RegistryKey* parent = &platform::RootKey(tree, root);
+  for (std::size_t i = 0; i + 1 < names.size() && parent != nullptr; ++i) parent = platform::FindSubkey(*parent, names[i]);
+  if (parent == nullptr) return;
+  std::erase_if(parent->subkeys, [&](const RegistryKey& k) { return platform::EqualsIgnoringCase(k.name, names.back()); });
+}
+
+// True when `path` is `ancestor` or lies below it, compared by key names.
+bool IsAtOrBelow(const LoggedKey& key, const LoggedKey& ancestor) {
+  if (key.root != ancestor.root) return false;
+  const auto names = platform::SplitKeyPath(key.subkey), above = platform::SplitKeyPath(ancestor.subkey);
+  if (!names || !above || above->size() > names->size()) return false;
+  return std::equal(above->begin(), above->end(), names->begin(),
+                    [](const std::string& a, const std::string& b) { return platform::EqualsIgnoringCase(a, b); });
+}
+
+class Undo {
+ public:
+  Undo(const UninstallLog& log, const DesktopPlaces& places) : log_(log), places_(places) {}
+
+  UndoReport Run() {
+    for (auto file = log_.files.rbegin(); file != log_.files.rend(); ++file) UndoFile(*file);
+    if (!LoadRegistry()) return report_;
+    std::vector<std::string> keysUndone;
+    for (std::size_t i = log_.keys.size(); i-- > 0;) {
+      const LoggedKey& key = log_.keys[i];
+      // The Uninstall entry goes last, and only when all else is undone, so that the uninstaller
+      // can be run again from the list of programs.
+      if (key.problem.empty() && IsAtOrBelow(key, UninstallEntry())) continue;
+      if (std::optional<std::string> problem = UndoKey(i)) {
+        report_.notUndone.push_back(key.section + " (" + key.keyPath + "): " + *problem);
+      } else {
+        keysUndone.push_back((key.remove ? "Deleted " : "Restored ") + key.keyPath);
+      }
+    }
+    if (report_.Complete() && FindKey(tree_, RegistryRoot::LocalMachine, UninstallEntry().subkey) != nullptr) {
+      DeleteKey(tree_, RegistryRoot::LocalMachine, UninstallEntry().subkey);
+      keysUndone.push_back("Removed the Uninstall entry of " + log_.application);
+    }
+    SaveRegistry(keysUndone);
+    return report_;
+  }
+
+ private:
+  LoggedKey UninstallEntry() const {
+    LoggedKey entry;
+    entry.root = RegistryRoot::LocalMachine;
+    entry.subkey = std::string(kUninstallKeyPrefix) + log_.application;
+    return entry;
+  }
+
+  void UndoFile(const LoggedFile& file) {
+    const auto fail = [&](const std::string& why) { report_.notUndone.push_back(file.section + " (" + file.path + "): " + why); };
+    if (!file.problem.empty()) return fail(file.problem);
+    platform::Result<fs::path> host = MapDesktopPath(places_.desktopRoot, file.path);
+    if (!host) return fail(host.status.message);
+    // The installation copies every file it logs into the folder of the log.
+    std::error_code error;
+    if (!fs::equivalent(host->parent_path(), places_.logFolder, error))
+      return fail("it is not in the uninstaller's folder, where the installation put its files");
+    const fs::file_status status = fs::symlink_status(*host, error);
+    if (fs::is_directory(status)) return fail("a folder is there now");
+    if (!fs::exists(status)) {
+      report_.undone.push_back("Already gone: " + file.path);
+      return;
+    }
+    if (!fs::remove(*host, error)) return fail(error.message());
+    report_.undone.push_back("Removed " + file.path);
+  }
+
+  bool LoadRegistry() {
+    registryFile_ = places_.desktopRoot / platform::kRegistryFileName;
+    platform::Result<RegistryTree> tree = ReadRegistryFile(registryFile_);
+    if (!tree) {
+      for (const LoggedKey& key : log_.keys)
+        report_.notUndone.push_back(key.section + " (" + key.keyPath + "): the desktop registry cannot be read: " +
+                                    tree.status.message);
+      return false;
+    }
+    tree_ = std::move(*tree);
+    loadedText_ = platform::FormatRegistryText(tree_);
+    return true;
+  }
+
+  // Nothing when the entry is undone, else why not; an entry that cannot be undone changes nothing.
+  std::optional<std::string> UndoKey(std::size_t index) {
+    const LoggedKey& key = log_.keys[index];
+    if (!key.problem.empty()) return key.problem;
+    RegistryKey* found = FindKey(tree_, key.root, key.subkey);
+    if (key.remove) {
+      if (found != nullptr) DeleteKey(tree_, key.root, key.subkey);
+      return std::nullopt;
+    }
+    if (found == nullptr) {
+      // An older entry that deletes this key or one above it takes the values with it.
+      const bool deletedLater = std::any_of(log_.keys.begin(), log_.keys.begin() + static_cast<std::ptrdiff_t>(index),
+                                            [&](const LoggedKey& older) {
+                                              return older.problem.empty() && older.remove && IsAtOrBelow(key, older);
+                                            });
+      if (deletedLater) return std::nullopt;
+      return "the key is no longer there, so its old values cannot be put back";
+    }
+    for (auto value = key.values.rbegin(); value != key.values.rend(); ++value) {
+      if (value->remove) {
+        std::erase_if(found->values,
+                      [&](const platform::RegistryValue& v) { return platform::EqualsIgnoringCase(v.name, value->name); });
+      } else {
+        platform::PutValue(*found, value->name, value->oldValue);
+      }
+    }
+    return std::nullopt;
+  }
+
+  void SaveRegistry(const std::vector<std::string>& keysUndone) {
+    const std::string text = platform::FormatRegistryText(tree_);
+    if (text == loadedText_) {
+      report_.undone.insert(report_.undone.end(), keysUndone.begin(), keysUndone.end());
+      return;
+    }
+    const platform::Status saved = platform::WriteFileAtomically(registryFile_, text);
+    if (saved) {
+      report_.undone.insert(report_.undone.end(), keysUndone.begin(), keysUndone.end());
+      return;
+    }
+    for (const std::string& line : keysUndone) report_.notUndone.push_back(line + ": " + saved.message);
+  }
+
+  const UninstallLog& log_;
+  const DesktopPlaces& places_;
+  UndoReport report_;
+  fs::path registryFile_;
+  RegistryTree tree_;
+  std::string loadedText_;  // the registry as loaded, to save only a changed one
+};
+
+}  // namespace
+
+UndoReport UndoInstallation(const UninstallLog& log, const DesktopPlaces& places) { return Undo(log, places).Run(); }
+
+}  // namespace standins
