@@ -1,5 +1,7 @@
 #include "skyview/render_frame.h"
 
+#include <algorithm>
+
 #include "engine/numeric.h"
 #include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
@@ -49,9 +51,23 @@ void DrawBackground(SkyView& view, const Settings& settings, gfx::Handle dc) {
                       brush);
         return;
     }
+    // The twilight column stretched across the surface: every row takes the colour of
+    // its pixel in the column, so each run of equal rows is filled as one rectangle
+    // (rows the column does not reach are left alone, as a stretch would leave them).
     const double sunAltitude = ToDegrees(view.scene.bodies[BodyId::Sun].altitude);
-    gfx::StretchCopy(dc, 0, 0, state.screenWidth, state.screenHeight, BitmapDc(view.surfaces, kBitmapTwilight),
-                     TwilightColumn(sunAltitude), 0, 1, state.screenHeight, gfx::SRCCOPY);
+    const gfx::Surface* column = gfx::DcSurface(BitmapDc(view.surfaces, kBitmapTwilight));
+    if (column == nullptr) return;
+    const int x = TwilightColumn(sunAltitude);
+    const int rows = std::min(state.screenHeight, column->height);
+    int runStart = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const gfx::Colour colour = gfx::SurfacePixel(*column, x, runStart);
+        if (row < rows && gfx::SurfacePixel(*column, x, row) == colour) continue;
+        const gfx::Handle brush = gfx::CreateBrush(colour);
+        gfx::FillRect(dc, {0, runStart, state.screenWidth, row}, brush);
+        gfx::DeleteObject(brush);
+        runStart = row;
+    }
 }
 
 gfx::Colour Sample(gfx::Handle dc, gfx::Point at) { return gfx::GetPixel(dc, at.x, at.y); }
