@@ -161,7 +161,9 @@ void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
         if (line.Crossing()) {
             const std::string text = DegreesText(altitude);
             const gfx::Size size = gfx::MeasureText(dc, text);
-            DrawLabel(dc, text, {kLabelMargin, line.Crossing()->y - size.cy / 2}, labels);
+            // Just above its circle: a line through the digits turns an 8 into a 3.
+            const int top = line.Crossing()->y - size.cy;
+            if (top >= kLabelTop) DrawLabel(dc, text, {kLabelMargin, top}, labels);
         }
     }
 
