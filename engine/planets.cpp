@@ -49,38 +49,7 @@ struct HeliocentricPass {
     double longitude;   // l, radians
     double latitude;    // ψ, radians
     double radius;      // r including Δr, AU
-    double distance;    // Heliocentric place of planet p from its elements and series, the mean anomalies
-// taken light time τ (days) earlier; the distance is left to the caller.
-HeliocentricPass KeplerPass(int p, const PlanetElements (&elements)[kPlanetCount + 1], double lightTime,
-                            double earthAnomaly, double t) {
-    const PlanetElementTable& table = kPlanetElements[p - 1];
-    const PlanetElements& el = elements[p];
-    double meanAnomalies[kPlanetCount + 1] = {};
-    for (int j = 1; j <= kPlanetCount; ++j)
-        meanAnomalies[j] =
-            ToRadians(elements[j].meanLongitude - elements[j].perihelion - elements[j].dailyMotion * lightTime);
-    PlanetCorrections c = p <= 3 ? InnerPlanetCorrections(p, meanAnomalies, earthAnomaly, t)
-                                 : OuterPlanetCorrections(p, t, el.eccentricity);
-    double e = el.eccentricity + c.de;
-    double eccentricAnomaly = 0.0;
-    double nu = SolveKepler(meanAnomalies[p] + c.dM, e, eccentricAnomaly);
-    double r = (table.semiMajorAxis + c.da) * (1.0 - e * e) / (1.0 + e * std::cos(nu));
-    double u = ToRadians(ToDegrees(nu) + el.perihelion + ToDegrees(c.dv - c.dM));
-    double w = u - ToRadians(el.node);
-    r += c.dr;
-    double inclination = ToRadians(el.inclination);
-    HeliocentricPass pass{};
-    // The series give Δb in radians already.
-    pass.latitude = std::asin(std::sin(w) * std::sin(inclination)) + c.db;
-    double l = std::atan(std::sin(w) * std::cos(inclination) / std::cos(w)) + ToRadians(el.node) + ToRadians(c.dl);
-    if (std::cos(w) < 0) l += kHalfCircle;
-    if (l > kFullCircle) l -= kFullCircle;
-    pass.longitude = l;
-    pass.radius = r;
-    return pass;
-}
-
-// Δ from the Earth, AU
+    double distance;    // Δ from the Earth, AU
 };
 
 // Heliocentric place of planet p from its elements and series, the mean anomalies
