@@ -1,12 +1,17 @@
 #include "engine/angle_value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
+constexpr int32_t kLargestWhole = std::numeric_limits<int32_t>::max();
+
 void RebuildValue(AngleValue& angle) {
-    double magnitude = std::abs(angle.whole) + angle.minutes / 60.0 + angle.seconds / 3600.0;
+    // In double: the magnitude of the most negative whole part has no int32_t.
+    double magnitude = std::abs(static_cast<double>(angle.whole)) + angle.minutes / 60.0 + angle.seconds / 3600.0;
     angle.value = angle.negative ? -magnitude : magnitude;
     angle.stale = 0;
 }
@@ -35,7 +40,10 @@ void SetSeconds(AngleValue& angle, double seconds) {
 
 void SetNegative(AngleValue& angle, bool negative) {
     angle.negative = negative ? 1 : 0;
-    if (angle.whole != 0) angle.whole = negative ? -std::abs(angle.whole) : std::abs(angle.whole);
+    if (angle.whole != 0) {
+        const int64_t magnitude = std::llabs(static_cast<int64_t>(angle.whole));
+        angle.whole = static_cast<int32_t>(negative ? -magnitude : std::min<int64_t>(magnitude, kLargestWhole));
+    }
     RebuildValue(angle);
 }
 
@@ -46,9 +54,17 @@ double Value(AngleValue& angle) {
 
 void SetValue(AngleValue& angle, double v) {
     double magnitude = std::abs(v);
-    int32_t whole = static_cast<int32_t>(magnitude);
     angle.value = v;
     angle.negative = v < 0 ? 1 : 0;
+    angle.stale = 0;
+    if (!(magnitude <= kLargestWhole)) {
+        // Not a number, or beyond the parts' range: the parts keep what they can hold.
+        angle.whole = std::isnan(v) ? 0 : (v < 0 ? -kLargestWhole : kLargestWhole);
+        angle.minutes = 0;
+        angle.seconds = 0.0;
+        return;
+    }
+    int32_t whole = static_cast<int32_t>(magnitude);
     angle.whole = v < 0 ? -whole : whole;
     angle.minutes = static_cast<int32_t>(60.0 * (magnitude - whole));
     angle.seconds = 3600.0 * (magnitude - whole - angle.minutes / 60.0);

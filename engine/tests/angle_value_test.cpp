@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(AngleValue, PartsAndValueStayInStep) {
@@ -35,6 +38,37 @@ TEST(AngleValue, SmallNegativeAngleKeepsItsSignThroughItsParts) {
     SetNegative(a, true);
     EXPECT_DOUBLE_EQ(Value(a), -2.25);
     EXPECT_EQ(Whole(a), -2);
+}
+
+// Parts and values at the edges of their types: no overflow, the value as given.
+TEST(AngleValue, ExtremePartsAndValuesStayDefined) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    AngleValue a;
+    SetWhole(a, kMin);
+    EXPECT_DOUBLE_EQ(Value(a), -2147483648.0);
+    SetNegative(a, false);
+    EXPECT_EQ(Whole(a), kMax);
+    SetNegative(a, true);
+    EXPECT_EQ(Whole(a), -kMax);
+
+    const struct {
+        double value;
+        int32_t whole;
+    } cases[] = {{1e300, kMax},
+                 {-1e300, -kMax},
+                 {std::numeric_limits<double>::infinity(), kMax},
+                 {std::nan(""), 0},
+                 {2147483647.5, kMax}};
+    for (const auto& c : cases) {
+        SetValue(a, c.value);
+        EXPECT_EQ(Whole(a), c.whole) << c.value;
+        EXPECT_EQ(Minutes(a), 0) << c.value;
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(Value(a)));
+        else
+            EXPECT_EQ(Value(a), c.value);
+    }
 }
 
 }  // namespace
