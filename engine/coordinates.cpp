@@ -50,6 +50,16 @@ Horizontal EquatorialToHorizontal(const TimeBase& time, double rightAscensionHou
     return result;
 }
 
+FixedPlaceTrig FixedPlaceTrigOf(double rightAscensionHours, double declinationDegrees) {
+    const double alpha = ToRadians(15.0 * rightAscensionHours), delta = ToRadians(declinationDegrees);
+    return {std::sin(alpha), std::cos(alpha), std::sin(delta), std::cos(delta)};
+}
+
+SkyTurn SkyTurnOf(const TimeBase& time) {
+    const double sidereal = ToRadians(15.0 * time.localSiderealTime);
+    return {std::sin(sidereal), std::cos(sidereal), time.sinLatitude, time.cosLatitude};
+}
+
 EquatorialHours HorizontalToEquatorial(const TimeBase& time, double azimuth, double altitude) {
     double sinAlt = std::sin(altitude);
     double sinDelta = sinAlt * time.sinLatitude + std::cos(altitude) * time.cosLatitude * std::cos(azimuth);

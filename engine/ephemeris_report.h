@@ -4,8 +4,22 @@
 #include "engine/civil_date_time.h"
 #include "engine/observer.h"
 
-// Writes, as JSON lines, the ten bodies' places and physical data at the clock
-// reading, then their rise and set times and those of the centre point at right
-// ascension 0 h, declination 0 ("User"), then the Moon's phase name with the local
-// sidereal time and local Julian date.
-void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer);
+// A direction in the observer's sky, decimal degrees (azimuth from north through east).
+struct SkyDirection {
+    double altitudeDegrees = 0.0;
+    double azimuthDegrees = 0.0;
+};
+
+// Where the sky view looks when the program starts: 5 degrees up, due north.
+inline constexpr SkyDirection kStartViewCentre{5.0, 0.0};
+
+// Writes the ephemeris as JSON lines, one object a line:
+// - the instant (local clock with its zone offset, and universal time) and the place;
+// - each of the ten bodies' apparent place and physical data; the Moon's lit
+//   fraction is positive, with "waxing" telling which half of the month it is in;
+// - the rising and setting of each body and of the view centre on the local date:
+//   "state" is "rises and sets", "always above" or "never above"; the times are
+//   local clock times "HH:MM:SS" (and universal ones), null unless it rises and sets;
+// - the Moon's phase name with the local sidereal time and local Julian date.
+void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
+                          SkyDirection viewCentre = kStartViewCentre);

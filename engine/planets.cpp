@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/coordinates.h"
+#include "engine/ecliptic_precession.h"
 #include "engine/inner_perturbations.h"
 #include "engine/kepler.h"
 #include "engine/nutation.h"
 #include "engine/numeric.h"
 #include "engine/planet_corrections.h"
 #include "engine/planet_elements.h"
+#include "engine/pluto_series.h"
 #include "engine/sun.h"
 
 namespace {
@@ -17,6 +19,9 @@ constexpr double kMeanDailyMotionPerRevolution = 0.009856263;  // degrees/day pe
 constexpr double kLightDaysPerAU = 0.005775518;
 constexpr double kAberrationConstant = 0.000099387;  // radians
 constexpr int kPlanetCount = 8;
+constexpr int kPluto = static_cast<int>(BodyId::Pluto);
+// Centuries from 1900 January 0.5 to J2000.0.
+constexpr double kCenturiesTo2000 = (2451545.0 - kEpoch1900) / kDaysPerCentury;
 
 // Elements of one planet at T, angles in degrees.
 struct PlanetElements {
@@ -46,6 +51,53 @@ struct HeliocentricPass {
     double radius;      // r including Δr, AU
     double distance;    // Δ from the Earth, AU
 };
+
+// Heliocentric place of planet p from its elements and series, the mean anomalies
+// taken light time τ (days) earlier; the distance is left to the caller.
+HeliocentricPass KeplerPass(int p, const PlanetElements (&elements)[kPlanetCount + 1], double lightTime,
+                            double earthAnomaly, double t) {
+    const PlanetElementTable& table = kPlanetElements[p - 1];
+    const PlanetElements& el = elements[p];
+    double meanAnomalies[kPlanetCount + 1] = {};
+    for (int j = 1; j <= kPlanetCount; ++j)
+        meanAnomalies[j] =
+            ToRadians(elements[j].meanLongitude - elements[j].perihelion - elements[j].dailyMotion * lightTime);
+    PlanetCorrections c = p <= 3 ? InnerPlanetCorrections(p, meanAnomalies, earthAnomaly, t)
+                                 : OuterPlanetCorrections(p, t, el.eccentricity);
+    double e = el.eccentricity + c.de;
+    double eccentricAnomaly = 0.0;
+    double nu = SolveKepler(meanAnomalies[p] + c.dM, e, eccentricAnomaly);
+    double r = (table.semiMajorAxis + c.da) * (1.0 - e * e) / (1.0 + e * std::cos(nu));
+    double u = ToRadians(ToDegrees(nu) + el.perihelion + ToDegrees(c.dv - c.dM));
+    double w = u - ToRadians(el.node);
+    r += c.dr;
+    double inclination = ToRadians(el.inclination);
+    HeliocentricPass pass{};
+    // The series give Δb in radians already.
+    pass.latitude = std::asin(std::sin(w) * std::sin(inclination)) + c.db;
+    double l = std::atan(std::sin(w) * std::cos(inclination) / std::cos(w)) + ToRadians(el.node) + ToRadians(c.dl);
+    if (std::cos(w) < 0) l += kHalfCircle;
+    if (l > kFullCircle) l -= kFullCircle;
+    pass.longitude = l;
+    pass.radius = r;
+    return pass;
+}
+
+// Δ from the Earth at heliocentric longitude L⊕ (radians) and radius R (AU).
+double DistanceFromEarth(const HeliocentricPass& pass, double earthLongitude, double earthRadius) {
+    const double dl = pass.longitude - earthLongitude;
+    return std::sqrt(earthRadius * earthRadius + pass.radius * pass.radius -
+                     2.0 * earthRadius * pass.radius * std::cos(pass.latitude) * std::cos(dl));
+}
+
+// Pluto from its periodic series at the light-time retarded instant, carried from
+// the ecliptic of J2000 to that of the date. t: centuries since 1900 January 0.5.
+HeliocentricPass PlutoPassFromSeries(double t, double lightTimeDays) {
+    const double centuriesFromJ2000 = t - kCenturiesTo2000;
+    const PlutoHeliocentricPlace place = PlutoHeliocentric(centuriesFromJ2000 - lightTimeDays / kDaysPerCentury);
+    const EclipticPlace ofDate = PrecessEclipticFromJ2000({place.longitude, place.latitude}, centuriesFromJ2000);
+    return {ofDate.longitude, ofDate.latitude, place.radius, 0.0};
+}
 }  // namespace
 
 void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
@@ -60,38 +112,17 @@ void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& 
     PlanetElements elements[kPlanetCount + 1];
     for (int p = 1; p <= kPlanetCount; ++p) elements[p] = ElementsAt(kPlanetElements[p - 1], t);
 
+    // Between 1885 and 2099 Pluto follows its series; outside them its fixed elements.
+    const bool plutoFromSeries = PlutoSeriesCovers(kEpoch1900 + t * kDaysPerCentury);
     double lightTime = 0.0;  // days; carried from one planet to the next as its first guess
     for (int p = 1; p <= kPlanetCount; ++p) {
         const PlanetElementTable& table = kPlanetElements[p - 1];
-        const PlanetElements& el = elements[p];
         HeliocentricPass pass{};
         HeliocentricPass firstPass{};
         for (int k = 1; k <= 2; ++k) {
-            double meanAnomalies[kPlanetCount + 1] = {};
-            for (int j = 1; j <= kPlanetCount; ++j)
-                meanAnomalies[j] = ToRadians(elements[j].meanLongitude - elements[j].perihelion -
-                                             elements[j].dailyMotion * lightTime);
-            PlanetCorrections c = p <= 3 ? InnerPlanetCorrections(p, meanAnomalies, earthAnomaly, t)
-                                         : OuterPlanetCorrections(p, t, el.eccentricity);
-            double e = el.eccentricity + c.de;
-            double eccentricAnomaly = 0.0;
-            double nu = SolveKepler(meanAnomalies[p] + c.dM, e, eccentricAnomaly);
-            double r = (table.semiMajorAxis + c.da) * (1.0 - e * e) / (1.0 + e * std::cos(nu));
-            double u = ToRadians(ToDegrees(nu) + el.perihelion + ToDegrees(c.dv - c.dM));
-            double w = u - ToRadians(el.node);
-            r += c.dr;
-            double inclination = ToRadians(el.inclination);
-            // The series give Δb in radians already.
-            pass.latitude = std::asin(std::sin(w) * std::sin(inclination)) + c.db;
-            double l = std::atan(std::sin(w) * std::cos(inclination) / std::cos(w)) + ToRadians(el.node) +
-                       ToRadians(c.dl);
-            if (std::cos(w) < 0) l += kHalfCircle;
-            if (l > kFullCircle) l -= kFullCircle;
-            pass.longitude = l;
-            pass.radius = r;
-            double dl = l - earthLongitude;
-            pass.distance = std::sqrt(earthRadius * earthRadius + r * r -
-                                      2.0 * earthRadius * r * std::cos(pass.latitude) * std::cos(dl));
+            pass = p == kPluto && plutoFromSeries ? PlutoPassFromSeries(t, lightTime)
+                                                  : KeplerPass(p, elements, lightTime, earthAnomaly, t);
+            pass.distance = DistanceFromEarth(pass, earthLongitude, earthRadius);
             lightTime = kLightDaysPerAU * pass.distance;
             if (k == 1) firstPass = pass;
         }

@@ -3,7 +3,7 @@
 #include <array>
 #include <new>
 
-#include "engine/catalogue_position.h"
+#include "engine/coordinates.h"
 #include "platform/system/file_system.h"
 
 namespace {
@@ -29,6 +29,15 @@ StarFileRecord RecordAt(std::string_view file, int index) {
 bool ReadStarCatalogueFile(StarRecord* stars, const platform::MachineRoot& device, std::string_view path) {
     const platform::Result<std::string> file = platform::ReadWholeFile(device, path, kStarCatalogueBytes);
     return file && ReadStarCatalogueBytes(*file, stars);
+}
+
+// The sines and cosines of every star's place, once for all the positionings that follow.
+bool WorkOutPlaceTrig(StarCatalogue& catalogue) {
+    catalogue.trig.reset(new (std::nothrow) FixedPlaceTrig[kStarCount]);
+    if (!catalogue.trig) return false;
+    for (int i = 0; i < kStarCount; ++i)
+        catalogue.trig[i] = FixedPlaceTrigOf(catalogue.stars[i].rightAscension, catalogue.stars[i].declination);
+    return true;
 }
 
 }  // namespace
@@ -68,6 +77,8 @@ bool LoadStarCatalogue(StarCatalogue& catalogue, const platform::MachineRoot& de
             return false;
         }
     }
+    // The places may change with the file: their sines and cosines are worked out again.
+    catalogue.trig.reset();
     if (ReadStarCatalogueFile(catalogue.stars.get(), device, kDeviceStarCataloguePath))
         catalogue.status = kStarDataDevice;
     else if (ReadStarCatalogueFile(catalogue.stars.get(), device, kStorageCardStarCataloguePath))
@@ -78,17 +89,23 @@ bool LoadStarCatalogue(StarCatalogue& catalogue, const platform::MachineRoot& de
 bool ReleaseStarCatalogue(StarCatalogue& catalogue) {
     const bool hadBlock = catalogue.stars != nullptr;
     catalogue.stars.reset();
+    catalogue.trig.reset();
     return hadBlock;
 }
 
 void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time) {
     if (level < 0 || level > kMaxStarDisplayLevel || !catalogue.stars) return;
+    if (!catalogue.trig && !WorkOutPlaceTrig(catalogue)) return;
     const int count = smartStar ? kStarCount : StarCountForLevel(level);
+    const SkyTurn turn = SkyTurnOf(time);
     for (int i = 0; i < count; ++i) {
         StarRecord& star = catalogue.stars[i];
-        const CataloguePosition position = PositionOfCatalogueEntry(time, star.rightAscension, star.declination);
-        star.altitude = position.altitude;
-        star.azimuth = position.azimuth;
+        const FixedPlaceInSky place = FixedPlaceInSkyOf(turn, catalogue.trig[i]);
+        star.altitude = static_cast<float>(place.position.altitude);
+        star.azimuth = static_cast<float>(place.position.azimuth);
+        star.north = static_cast<float>(place.north);
+        star.east = static_cast<float>(place.east);
+        star.up = static_cast<float>(place.up);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/coordinates.h"
 #include "engine/star_catalogue_record.h"
 #include "engine/time_base.h"
 #include "engine/user_objects.h"
@@ -36,6 +37,9 @@ struct StarRecord {
     float azimuth = 0.0f;         // radians, north through east
     float rightAscension = 0.0f;  // hours
     float declination = 0.0f;     // degrees
+    // The direction written by PositionStars with the position, as a unit vector
+    // (north, east, up), for layers that must tell quickly where a star lies.
+    float north = 0.0f, east = 0.0f, up = 0.0f;
 };
 
 // Highest display level; level k positions and draws the first StarCountForLevel(k) stars.
@@ -44,6 +48,9 @@ int StarCountForLevel(int level);
 
 struct StarCatalogue {
     std::unique_ptr<StarRecord[]> stars;  // kStarCount records while loaded
+    // The sines and cosines of each star's place, worked out by the first PositionStars
+    // after a load (kept apart from the records the layers walk).
+    std::unique_ptr<FixedPlaceTrig[]> trig;
     int status = kStarDataNone;
     bool outOfMemory = false;  // the last load could not allocate the block
     UserObjects userObjects;

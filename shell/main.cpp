@@ -8,6 +8,7 @@
 #include "platform/ui/script.h"
 #include "shell/command_line.h"
 #include "settings/settings.h"
+#include "settings/settings_view_centre.h"
 #include "shell/startup_settings.h"
 #include "shell/noctaris_app.h"
 #include "shell/sky_program.h"
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
     }
 
     if (commandLine.ephemeris) {
-        WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings));
+        SkyDirection viewCentre{ViewCentreAltitude(gSettings), ViewCentreAzimuth(gSettings)};
+        if (commandLine.centre) viewCentre = {commandLine.centre->altitudeDegrees, commandLine.centre->azimuthDegrees};
+        WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre);
         return 0;
     }
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);

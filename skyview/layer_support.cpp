@@ -22,6 +22,13 @@ void DrawNameBeside(gfx::Handle dc, gfx::Point pixel, std::string_view name) {
     gfx::DrawTextInRect(dc, name, box, gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix);
 }
 
+bool OverlapsAny(const gfx::Rect& box, std::span<const gfx::Rect> boxes) {
+    for (const gfx::Rect& other : boxes)
+        if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom)
+            return true;
+    return false;
+}
+
 void DrawNameLeader(gfx::Handle dc, gfx::Point pixel) {
     gfx::MoveTo(dc, pixel.x, pixel.y);
     gfx::LineTo(dc, pixel.x + kLeaderDx, pixel.y + kLeaderDy);

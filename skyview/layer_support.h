@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces every sky layer shares.
+#include <span>
 #include <string_view>
 
 #include "platform/gfx/colour.h"
@@ -31,6 +32,9 @@ inline constexpr double kLineDepthLimit = 3.14159264907;
 // A name drawn beside a marked point: the leader line is drawn by the caller.
 // Left-aligned on one line in (x - 32, y + 8, x + 96, y + 28).
 void DrawNameBeside(gfx::Handle dc, gfx::Point pixel, std::string_view name);
+
+// True when the box shares pixels with any of the boxes (right and bottom edges excluded).
+bool OverlapsAny(const gfx::Rect& box, std::span<const gfx::Rect> boxes);
 
 // The leader from a point to (x - 12, y + 16) used by names and user objects.
 void DrawNameLeader(gfx::Handle dc, gfx::Point pixel);

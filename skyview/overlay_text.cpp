@@ -1,6 +1,7 @@
 #include "skyview/overlay_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/gfx/gfx.h"
@@ -16,7 +17,6 @@ constexpr gfx::Rect kTimeLineBox{4, 4, 240, 20};
 constexpr gfx::Rect kPositionLineBox{4, 20, 240, 36};
 constexpr gfx::Rect kEquatorLineBox{4, 36, 240, 52};
 constexpr gfx::Rect kMagnificationBox{210, 280, 238, 300};
-constexpr gfx::Point kTextColourSample{4, 4};
 constexpr int kBelowHorizonLeft = 4, kBelowHorizonRight = 200;
 constexpr int kBelowHorizonTop = 100, kBelowHorizonBottom = 120;  // below the screen centre
 constexpr unsigned kLineFormat = gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix;
@@ -35,6 +35,19 @@ void DrawLineOn(gfx::Handle dc, std::string_view text, gfx::Rect box, gfx::Colou
     DrawLine(dc, text, box);
 }
 
+constexpr int kMinutesPerWhole = 60;
+constexpr int kDegreesPerTurn = 360;
+constexpr int kHoursPerDay = 24;
+
+double CentreValue(AngleValue angle) { return Value(angle); }
+
+// The whole part as "%02d" of its signed value; an angle between -1 and 0 keeps
+// its sign as "-00".
+std::string SignedWhole(const SignedMinutes& parts) {
+    if (parts.negative && parts.whole == 0) return "-00";
+    return Format("%02d", parts.negative ? -parts.whole : parts.whole);
+}
+
 }  // namespace
 
 std::string_view MonthAbbreviation(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : "---"; }
@@ -45,14 +58,28 @@ std::string TimeLineText(const CivilDateTime& civil, bool realTimeMode) {
                   civil.second, civil.day, month.c_str(), civil.year);
 }
 
+SignedMinutes RoundToMinutes(double value, int wholeWrap) {
+    SignedMinutes parts;
+    long long total = std::llround(std::abs(value) * kMinutesPerWhole);
+    if (wholeWrap > 0) total %= static_cast<long long>(wholeWrap) * kMinutesPerWhole;
+    parts.negative = value < 0.0 && total > 0;
+    parts.whole = static_cast<int>(total / kMinutesPerWhole);
+    parts.minutes = static_cast<int>(total % kMinutesPerWhole);
+    return parts;
+}
+
 std::string PositionLineText(const SkyViewState& state) {
-    return Format("Az:%03d:%02d Alt:%02d:%02d", Whole(state.centreAzimuth), Minutes(state.centreAzimuth),
-                  Whole(state.centreAltitude), Minutes(state.centreAltitude));
+    const SignedMinutes azimuth = RoundToMinutes(CentreValue(state.centreAzimuth), kDegreesPerTurn);
+    const SignedMinutes altitude = RoundToMinutes(CentreValue(state.centreAltitude), 0);
+    return Format("Az:%03d:%02d Alt:%s:%02d", azimuth.whole, azimuth.minutes, SignedWhole(altitude).c_str(),
+                  altitude.minutes);
 }
 
 std::string EquatorLineText(const SkyViewState& state) {
-    return Format("Ra:%02d:%02d Dec: %02d:%02d", Whole(state.centreRightAscension), Minutes(state.centreRightAscension),
-                  Whole(state.centreDeclination), Minutes(state.centreDeclination));
+    const SignedMinutes rightAscension = RoundToMinutes(CentreValue(state.centreRightAscension), kHoursPerDay);
+    const SignedMinutes declination = RoundToMinutes(CentreValue(state.centreDeclination), 0);
+    return Format("Ra:%02d:%02d Dec: %s:%02d", rightAscension.whole, rightAscension.minutes,
+                  SignedWhole(declination).c_str(), declination.minutes);
 }
 
 std::string MagnificationText(double fieldScale) {
@@ -71,7 +98,7 @@ void DrawOverlayText(SkyView& view, const Settings& settings, gfx::Handle dc) {
                    view.backgrounds.belowHorizon);
     }
     if (!IsOn(settings, DisplayFlag::showTimeAndPosition)) return;
-    gfx::SetTextColour(dc, Complement(gfx::GetPixel(dc, kTextColourSample.x, kTextColourSample.y)));
+    gfx::SetTextColour(dc, Complement(view.backgrounds.textColour));
     gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Opaque);
     DrawLineOn(dc, TimeLineText(view.scene.civil, IsOn(settings, DisplayFlag::realTimeMode)), kTimeLineBox,
                view.backgrounds.timeLine);

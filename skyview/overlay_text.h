@@ -12,6 +12,16 @@ struct SkyViewState;
 // "Jan" to "Dec", "---" for a month outside 1-12.
 std::string_view MonthAbbreviation(int month);
 
+// A decimal value (degrees or hours) rounded to the nearest minute: sign, whole
+// part and minutes. With wholeWrap above 0 the whole part is taken modulo it
+// (360 for an azimuth, 24 for a right ascension).
+struct SignedMinutes {
+    bool negative = false;
+    int whole = 0;
+    int minutes = 0;
+};
+SignedMinutes RoundToMinutes(double value, int wholeWrap);
+
 // The three text lines: time (with a '*' in real-time mode), azimuth and
 // altitude, right ascension and declination of the centre.
 std::string TimeLineText(const CivilDateTime& civil, bool realTimeMode);

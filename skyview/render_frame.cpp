@@ -1,5 +1,7 @@
 #include "skyview/render_frame.h"
 
+#include <algorithm>
+
 #include "engine/numeric.h"
 #include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
@@ -7,9 +9,12 @@
 #include "skyview/bodies_layer.h"
 #include "skyview/compass_points.h"
 #include "skyview/ecliptic_layer.h"
+#include "skyview/gauge.h"
+#include "skyview/grid_layer.h"
 #include "skyview/horizon.h"
 #include "skyview/label_layer.h"
 #include "skyview/layer_support.h"
+#include "skyview/messier_layer.h"
 #include "skyview/milky_way_layer.h"
 #include "skyview/orrery.h"
 #include "skyview/outline_layer.h"
@@ -26,7 +31,9 @@ namespace {
 // The filled background reaches a little past the surface on every side.
 constexpr int kBackgroundOverhang = 4;
 
-// Pixels behind the text lines and the popup, sampled before anything is drawn on them.
+// Pixels behind the text lines and the popup, sampled before anything is drawn on
+// them, so that a star or a dot of the Milky Way there cannot change the text's colour.
+constexpr gfx::Point kTextColourSample{4, 4};
 constexpr gfx::Point kTimeLineSample{4, 8};
 constexpr gfx::Point kPositionLineSample{4, 24};
 constexpr gfx::Point kEquatorLineSample{4, 40};
@@ -44,9 +51,23 @@ void DrawBackground(SkyView& view, const Settings& settings, gfx::Handle dc) {
                       brush);
         return;
     }
+    // The twilight column stretched across the surface: every row takes the colour of
+    // its pixel in the column, so each run of equal rows is filled as one rectangle
+    // (rows the column does not reach are left alone, as a stretch would leave them).
     const double sunAltitude = ToDegrees(view.scene.bodies[BodyId::Sun].altitude);
-    gfx::StretchCopy(dc, 0, 0, state.screenWidth, state.screenHeight, BitmapDc(view.surfaces, kBitmapTwilight),
-                     TwilightColumn(sunAltitude), 0, 1, state.screenHeight, gfx::SRCCOPY);
+    const gfx::Surface* column = gfx::DcSurface(BitmapDc(view.surfaces, kBitmapTwilight));
+    if (column == nullptr) return;
+    const int x = TwilightColumn(sunAltitude);
+    const int rows = std::min(state.screenHeight, column->height);
+    int runStart = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const gfx::Colour colour = gfx::SurfacePixel(*column, x, runStart);
+        if (row < rows && gfx::SurfacePixel(*column, x, row) == colour) continue;
+        const gfx::Handle brush = gfx::CreateBrush(colour);
+        gfx::FillRect(dc, {0, runStart, state.screenWidth, row}, brush);
+        gfx::DeleteObject(brush);
+        runStart = row;
+    }
 }
 
 gfx::Colour Sample(gfx::Handle dc, gfx::Point at) { return gfx::GetPixel(dc, at.x, at.y); }
@@ -57,7 +78,7 @@ void DrawExternalObjects(const SkyView& view, const Settings& settings) {
 }
 
 void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
-    // showGrid holds its place here and draws nothing.
+    if (IsOn(settings, DisplayFlag::showGrid)) DrawGrid(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showMilkyWay)) DrawMilkyWay(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showOutlines)) DrawOutlines(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showLabels)) DrawLabels(view, settings, dc);
@@ -65,7 +86,7 @@ void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
     if (IsOn(settings, DisplayFlag::showSights))
         DrawSights(view, dc, view.state.halfWidth, view.state.halfHeight, false);
     if (IsOn(settings, DisplayFlag::showStars)) DrawStarField(view, settings, dc);
-    // showMessier holds its place here and draws nothing.
+    if (IsOn(settings, DisplayFlag::showMessier)) DrawMessierObjects(view, settings, dc);
     if (view.scene.catalogue.userObjects.available) DrawUserObjects(view, settings, dc);
     DrawExternalObjects(view, settings);
     DrawBodies(view, settings, dc);
@@ -75,7 +96,7 @@ void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
     if (IsOn(settings, DisplayFlag::showTrees) && IsOn(settings, DisplayFlag::solidHorizon))
         DrawTrees(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showCompassPoints)) DrawCompassPoints(view, dc);
-    // showGauge holds its place here and draws nothing.
+    if (IsOn(settings, DisplayFlag::showGauge)) DrawGauge(view, dc);
 }
 
 }  // namespace
@@ -92,6 +113,7 @@ int TwilightColumn(double sunAltitudeDegrees) {
 void RenderFrame(SkyView& view, Settings& settings, gfx::Handle dc) {
     DrawBackground(view, settings, dc);
     Normalise(view.state, view.scene.time);
+    view.backgrounds.textColour = Sample(dc, kTextColourSample);
     view.backgrounds.timeLine = Sample(dc, kTimeLineSample);
     view.backgrounds.positionLine = Sample(dc, kPositionLineSample);
     view.backgrounds.equatorLine = Sample(dc, kEquatorLineSample);

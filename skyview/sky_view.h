@@ -11,6 +11,7 @@
 
 // Colours sampled from the frame's background, behind the texts drawn over it.
 struct SampledBackgrounds {
+    gfx::Colour textColour = gfx::kBlack;    // (4, 4): the text lines take its complement
     gfx::Colour timeLine = gfx::kBlack;      // (4, 8)
     gfx::Colour positionLine = gfx::kBlack;  // (4, 24)
     gfx::Colour equatorLine = gfx::kBlack;   // (4, 40)

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "engine/star_catalogue.h"
 #include "platform/gfx/gfx.h"
 #include "skyview/layer_support.h"
 #include "skyview/sky_view.h"
 #include "skyview/view_operations.h"
+#include "skyview/view_frame.h"
 
 namespace {
 
@@ -26,7 +29,70 @@ double ChartFactor(double magnificationLabel) {
     return std::clamp(magnificationLabel / kChartLabelPerFactor, 1.0, largest);
 }
 
+// A star's kept direction (float) projected through the view's frame lands within
+// this many pixels per pixel of scale of where Project puts it from the star's
+// float altitude and azimuth: their roundings (up to 2.4e-7 radian for the azimuth,
+// 1.2e-7 for the direction, 2e-7 for Project's single precision) add up to well
+// below it.
+constexpr double kAgreementPerScale = 4e-6;
+constexpr double kAgreementFloor = 1e-6;         // pixels
+constexpr double kDepthAgreement = 1e-5;         // of the cosine
+
+// How far a screen coordinate (not negative) lies from the nearest pixel edge.
+double DistanceToWhole(double v) {
+    const double fraction = v - static_cast<double>(static_cast<long long>(v));
+    return std::min(fraction, 1.0 - fraction);
+}
+
+// The pixel of a star, or nothing when it is not drawn, exactly as through Project:
+// taken from the direction wherever no decision (behind or in front, on or off the
+// screen, which pixel) lies within the two projections' disagreement of its edge,
+// else from Project itself.
+std::optional<gfx::Point> StarPixel(SkyViewState& state, const ViewFrame& frame, const StarRecord& star,
+                                    double scale) {
+    const ProjectedPoint near = frame.Project({star.north, star.east, star.up});
+    const double slack = scale * kAgreementPerScale + kAgreementFloor;
+    if (near.depth < -kDepthAgreement || std::abs(near.x) > state.halfWidth + slack ||
+        std::abs(near.y) > state.halfHeight + slack)
+        return std::nullopt;
+    const ScreenPoint screen = ToScreen(state, near.x, near.y);
+    const bool decided = near.depth > kDepthAgreement && std::abs(near.x) < state.halfWidth - slack &&
+                         std::abs(near.y) < state.halfHeight - slack && DistanceToWhole(screen.x) > slack &&
+                         DistanceToWhole(screen.y) > slack;
+    if (decided) return gfx::Point{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    const ProjectedPoint point = Project(state, star.altitude, star.azimuth, scale);
+    if (!IsInFront(point.depth) || !IsOnScreen(state, point)) return std::nullopt;
+    return ScreenPixel(state, point);
+}
+
 }  // namespace
+
+StarColourObjects::~StarColourObjects() {
+    for (const Entry& entry : entries_) {
+        if (entry.pen == gfx::kNoHandle) continue;
+        gfx::DeleteObject(entry.pen);
+        gfx::DeleteObject(entry.brush);
+    }
+}
+
+bool StarColourObjects::Draw(gfx::Handle dc, const gfx::Rect& box, int starClass, int colourIndex) {
+    if (starClass < 0 || starClass >= kClasses || colourIndex < 0 || colourIndex >= kStarColourColumns) return false;
+    Entry& entry = entries_[starClass * kStarColourColumns + colourIndex];
+    if (entry.pen == gfx::kNoHandle) {
+        const gfx::Colour colour = StarColour(table_, starClass, colourIndex);
+        entry.brush = gfx::CreateBrush(colour);
+        entry.pen = gfx::CreatePen(1, colour);
+    }
+    // With pen and brush of one colour, a disc this small covers its whole box.
+    if (box.right - box.left == box.bottom - box.top && box.right - box.left <= kLargestSquareDisc) {
+        gfx::FillRect(dc, box, entry.brush);
+        return true;
+    }
+    gfx::Select(dc, entry.brush);
+    gfx::Select(dc, entry.pen);
+    gfx::DrawEllipse(dc, box);
+    return true;
+}
 
 StarStyle StarStyleFor(const SkyView& view, const Settings& settings) {
     return StarStyle{IsOn(settings, DisplayFlag::colourStars), IsOn(settings, DisplayFlag::starchart),
@@ -50,6 +116,7 @@ void DrawStar(gfx::Handle dc, const StarStyle& style, int x, int y, int starClas
         gfx::DrawEllipse(dc, box);
         return;
     }
+    if (style.objects != nullptr && style.objects->Draw(dc, box, starClass, colourIndex)) return;
     const gfx::Colour colour = StarColour(*style.colours, starClass, colourIndex);
     const gfx::Handle brush = gfx::CreateBrush(colour);
     const gfx::Handle pen = gfx::CreatePen(1, colour);
@@ -73,17 +140,22 @@ void DrawStarField(SkyView& view, const Settings& settings, gfx::Handle dc) {
     SkyViewState& state = view.state;
     const double scale = PixelScale(state);
     const bool hideBelow = HidesBelowHorizon(settings);
-    const StarStyle style = StarStyleFor(view, settings);
+    StarColourObjects objects(view.surfaces.starColours);
+    StarStyle style = StarStyleFor(view, settings);
+    style.objects = &objects;
     gfx::Select(dc, view.palette.skyPen);
     gfx::Select(dc, view.palette.starBrush);
 
+    // The stars' directions, kept with their positions, place them without the
+    // trigonometry of a projection.
+    const ViewFrame frame = ViewFrameOf(state, scale);
     const int count = StarsToDraw(settings);
     for (int i = 0; i < count; ++i) {
         const StarRecord& star = catalogue.stars[i];
         if (hideBelow && star.altitude < 0.0f) continue;
-        const ProjectedPoint point = Project(state, star.altitude, star.azimuth, scale);
-        if (!IsInFront(point.depth) || !IsOnScreen(state, point)) continue;
-        const gfx::Point pixel = ScreenPixel(state, point);
-        DrawStar(dc, style, pixel.x, pixel.y, BrightnessClass(i), star.colourClass);
+        const std::optional<gfx::Point> pixel = StarPixel(state, frame, star, scale);
+        if (pixel) DrawStar(dc, style, pixel->x, pixel->y, BrightnessClass(i), star.colourClass);
     }
+    gfx::Select(dc, view.palette.skyPen);
+    gfx::Select(dc, view.palette.starBrush);
 }

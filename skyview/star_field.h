@@ -1,9 +1,39 @@
 #pragma once
+#include <array>
+
+#include "platform/gfx/geometry.h"
 #include "platform/gfx/handle.h"
 #include "skyview/star_colours.h"
 
 struct SkyView;
 struct Settings;
+
+// The pen and brush of each cell of the colour table, made when a star first needs
+// them and deleted with the frame's star field: a frame of coloured stars makes some
+// fifty instead of two for every star. The smallest discs, which cover their boxes,
+// are filled as squares.
+class StarColourObjects {
+public:
+    explicit StarColourObjects(const StarColourTable& table) : table_(table) {}
+    ~StarColourObjects();
+    StarColourObjects(const StarColourObjects&) = delete;
+    StarColourObjects& operator=(const StarColourObjects&) = delete;
+
+    // Draws a star's disc in its colour; false when the class or colour index lies
+    // outside the table's cells (the caller makes its own pen and brush). Leaves the
+    // pen and brush of the cell selected, or the selection as it was.
+    bool Draw(gfx::Handle dc, const gfx::Rect& box, int starClass, int colourIndex);
+
+private:
+    static constexpr int kClasses = 8;
+    static constexpr int kLargestSquareDisc = 3;  // pixels across
+    struct Entry {
+        gfx::Handle pen = gfx::kNoHandle;
+        gfx::Handle brush = gfx::kNoHandle;
+    };
+    const StarColourTable& table_;
+    std::array<Entry, kClasses * kStarColourColumns> entries_{};
+};
 
 // How stars are drawn in this frame.
 struct StarStyle {
@@ -11,6 +41,9 @@ struct StarStyle {
     bool starchart = false;     // discs grow with the magnification
     double magnificationLabel = 0.0;
     const StarColourTable* colours = nullptr;
+    // Pens and brushes of the colours kept for the frame; without them each coloured
+    // star makes and deletes its own.
+    StarColourObjects* objects = nullptr;
 };
 
 StarStyle StarStyleFor(const SkyView& view, const Settings& settings);

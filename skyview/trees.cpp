@@ -38,6 +38,9 @@ void DrawTrees(SkyView& view, const Settings& settings, gfx::Handle dc) {
         if (!IsInFront(point.depth)) continue;
         const gfx::Point pixel = ScreenPixel(state, point);
         const int top = static_cast<int>(pixel.y - kTreeRise * treeScale);
+        // A tree wholly off the surface would only be read and thrown away.
+        if (pixel.x >= state.screenWidth || pixel.x + width <= 0 || top >= state.screenHeight || top + height <= 0)
+            continue;
         gfx::StretchCopy(dc, pixel.x, top, width, height, mask, 0, 0, kTreeWidth, kTreeHeight, gfx::SRCAND);
         gfx::StretchCopy(dc, pixel.x, top, width, height, image, 0, 0, kTreeWidth, kTreeHeight, gfx::SRCPAINT);
     }

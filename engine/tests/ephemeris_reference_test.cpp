@@ -13,6 +13,7 @@
 
 #include "engine/compute_all.h"
 #include "engine/numeric.h"
+#include "engine/pluto_series.h"
 #include "engine/rise_set.h"
 
 namespace {
@@ -130,9 +131,16 @@ constexpr double kPlaceToleranceArcmin[kBodyCount] = {
     2.7,    // Saturn (2.50, near perihelion in the 1940s)
     0.8,    // Uranus (0.66)
     0.65,   // Neptune (0.53)
-    180.0,  // Pluto (158): a fixed Keplerian orbit, degrees off far from the 1980s
+    0.1,    // Pluto (0.04), from its periodic series (1885-2099)
     1.2,    // Moon (1.03)
 };
+// Outside the years of its series (from 2100 universal time on, in the sweep)
+// Pluto keeps its fixed Keplerian orbit, degrees off far from the 1980s.
+constexpr double kPlutoElementsToleranceArcmin = 180.0;
+
+bool PlutoOnItsElements(int body, const ReferenceCase& c) {
+    return body == static_cast<int>(BodyId::Pluto) && !PlutoSeriesCovers(UniversalJulianDay(c));
+}
 
 // The table above plus a regular sweep: every 73.3 days from 1900 to 2100 at a
 // place, zone and daylight flag that change from one instant to the next.
@@ -163,17 +171,24 @@ constexpr double kDayEdgeHours[2] = {0.1, 1.0};
 
 TEST(ReferencePlaces, AllTenBodiesAgreeWithTheSwissEphemeris) {
     double worst[kBodyCount] = {};
+    int plutoFromSeries = 0;
     for (const ReferenceCase& c : AllCases()) {
         Engine e = EngineAt(c);
         for (int body = 0; body < kBodyCount; ++body) {
             std::array<double, 2> ref = SwissPlace(c, body);
             double error = SeparationArcmin(e.bodies[body].rightAscension, e.bodies[body].declination, ref[0], ref[1]);
+            if (PlutoOnItsElements(body, c)) {
+                EXPECT_LT(error, kPlutoElementsToleranceArcmin);
+                continue;
+            }
+            if (body == static_cast<int>(BodyId::Pluto)) ++plutoFromSeries;
             worst[body] = std::max(worst[body], error);
             EXPECT_LT(error, kPlaceToleranceArcmin[body])
                 << BodyName(static_cast<BodyId>(body)) << " at " << c.local.year << "-" << c.local.month << "-"
                 << c.local.day;
         }
     }
+    EXPECT_GT(plutoFromSeries, 1000) << "the sweep covers the series' years";
     for (int body = 0; body < kBodyCount; ++body)
         std::printf("largest place error %-8s %8.3f arcmin\n", BodyName(static_cast<BodyId>(body)).data(), worst[body]);
 }

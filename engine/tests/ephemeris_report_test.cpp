@@ -16,45 +16,146 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The number after "name": in a JSON line.
-double Field(const std::string& line, const std::string& name) {
-    size_t at = line.find("\"" + name + "\":");
+// The raw JSON value after "name": in a line, up to the next comma or brace.
+std::string Raw(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    size_t at = line.find(key);
     EXPECT_NE(at, std::string::npos) << name << " in " << line;
-    if (at == std::string::npos) return NAN;
-    return std::stod(line.substr(at + name.size() + 3));
+    if (at == std::string::npos) return {};
+    at += key.size();
+    return line.substr(at, line.find_first_of(",}", at) - at);
 }
 
-TEST(EphemerisReport, BodiesThenRiseSetThenPhase) {
+double Field(const std::string& line, const std::string& name) {
+    const std::string raw = Raw(line, name);
+    return raw.empty() || raw == "null" ? NAN : std::stod(raw);
+}
+
+// Hours of a quoted "HH:MM:SS" clock time.
+double ClockHours(const std::string& line, const std::string& name) {
+    const std::string raw = Raw(line, name);
+    if (raw.size() != 10 || raw.front() != '"') return NAN;
+    return std::stoi(raw.substr(1, 2)) + std::stoi(raw.substr(4, 2)) / 60.0 + std::stoi(raw.substr(7, 2)) / 3600.0;
+}
+
+std::vector<std::string> Report(const CivilDateTime& clock, double latitude, double longitude, int zone = 0,
+                                int daylight = 0, SkyDirection centre = kStartViewCentre) {
     Observer observer;
-    observer.latitude = 54.3;
-    observer.longitude = 5.5;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
+    observer.zoneOffsetMinutes = static_cast<int16_t>(zone);
+    observer.daylightSaving = static_cast<int16_t>(daylight);
     std::ostringstream out;
-    WriteEphemerisReport(out, {2000, 1, 1, 12, 0, 30}, observer);
-    std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 22u);
+    WriteEphemerisReport(out, clock, observer, centre);
+    return Lines(out.str());
+}
+
+constexpr int kInstantLine = 0, kFirstBodyLine = 1, kFirstRiseSetLine = 11, kCentreLine = 21, kPhaseLine = 22;
+
+TEST(EphemerisReport, InstantThenBodiesThenRiseSetThenPhase) {
+    const std::vector<std::string> lines = Report({2000, 1, 1, 12, 0, 30}, 54.3, 5.5);
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[kInstantLine],
+              "{\"instant\":{\"local\":\"2000-01-01T12:00:30+00:00\",\"universal\":\"2000-01-01T12:00:30Z\","
+              "\"zoneOffsetMinutes\":0,\"daylightSaving\":false},\"place\":{\"latitude\":54.3,\"longitude\":5.5}}");
     const char* names[] = {"Sun", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "Moon"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(lines[i].rfind(std::string("{\"body\":\"") + names[i] + "\",\"ra\":", 0), 0u) << lines[i];
-        EXPECT_EQ(lines[10 + i].rfind(std::string("{\"riseset\":\"") + names[i] + "\",\"rise\":", 0), 0u);
-        EXPECT_EQ(lines[i].back(), '}');
+        EXPECT_EQ(lines[kFirstBodyLine + i].rfind(std::string("{\"body\":\"") + names[i] + "\",\"ra\":", 0), 0u);
+        EXPECT_EQ(lines[kFirstRiseSetLine + i].rfind(std::string("{\"riseset\":\"") + names[i] + "\",\"state\":", 0), 0u);
+        EXPECT_EQ(lines[kFirstBodyLine + i].back(), '}');
     }
-    EXPECT_EQ(lines[20].rfind("{\"riseset\":\"User\"", 0), 0u);
+    EXPECT_EQ(lines[kCentreLine].rfind("{\"riseset\":\"view centre\",\"state\":", 0), 0u) << lines[kCentreLine];
+    const std::string& sun = lines[kFirstBodyLine];
     // Sun at J2000: RA 18h 45m, Dec -23.0; altitude at 54.3 N around noon 12.5 degrees.
-    EXPECT_NEAR(Field(lines[0], "ra"), 18.75, 0.02);
-    EXPECT_NEAR(Field(lines[0], "dec"), -23.03, 0.02);
-    EXPECT_NEAR(Field(lines[0], "alt"), 12.6, 0.3);
-    EXPECT_NEAR(Field(lines[0], "distance"), 0.98333, 0.0001);
+    EXPECT_NEAR(Field(sun, "ra"), 18.75, 0.02);
+    EXPECT_NEAR(Field(sun, "dec"), -23.03, 0.02);
+    EXPECT_NEAR(Field(sun, "alt"), 12.6, 0.3);
+    EXPECT_NEAR(Field(sun, "distance"), 0.98333, 0.0001);
     // Nine significant digits survive.
-    EXPECT_NE(lines[0].find("\"ra\":18.7"), std::string::npos);
-    EXPECT_GT(lines[0].find(",", lines[0].find("\"ra\":")) - lines[0].find("\"ra\":"), 14u);
-    // Sun rises 07:58.7 UT and sets 15:24.1 UT at 54.3 N 5.5 E (Swiss Ephemeris).
-    EXPECT_NEAR(Field(lines[10], "rise"), 7.978229, 0.005);
-    EXPECT_NEAR(Field(lines[10], "set"), 15.400972, 0.005);
+    EXPECT_GT(Raw(sun, "ra").size(), 10u);
     // Last: a waning crescent three days before the 6 January new Moon.
-    EXPECT_EQ(lines[21].rfind("{\"moonPhase\":\"Waning Crescent\",\"localSiderealTime\":", 0), 0u) << lines[21];
+    EXPECT_EQ(lines[kPhaseLine].rfind("{\"moonPhase\":\"Waning Crescent\",\"localSiderealTime\":", 0), 0u);
     // The Julian date keeps its seconds.
-    EXPECT_NEAR(Field(lines[21], "localJulianDate"), 2451545.0 + 30.0 / 86400.0, 1e-8);
-    EXPECT_NEAR(Field(lines[21], "localSiderealTime"), 18.697374558 + 5.5 / 15.0 + 30.0 * 1.002737908 / 3600.0, 1e-5);
+    EXPECT_NEAR(Field(lines[kPhaseLine], "localJulianDate"), 2451545.0 + 30.0 / 86400.0, 1e-8);
+    EXPECT_NEAR(Field(lines[kPhaseLine], "localSiderealTime"), 18.697374558 + 5.5 / 15.0 + 30.0 * 1.002737908 / 3600.0,
+                1e-5);
+}
+
+// The local clock carries its offset (zone plus daylight saving); universal time
+// may fall on the previous date. Rise and set read as local clock times, and as
+// universal ones beside them.
+TEST(EphemerisReport, LocalAndUniversalClockTimes) {
+    const std::vector<std::string> utc = Report({2000, 1, 1, 12, 0, 30}, 54.3, 5.5);
+    // Sun rises 07:58.7 UT and sets 15:24.1 UT at 54.3 N 5.5 E (Swiss Ephemeris).
+    const std::string& sun = utc[kFirstRiseSetLine];
+    EXPECT_EQ(Raw(sun, "state"), "\"rises and sets\"");
+    EXPECT_NEAR(ClockHours(sun, "riseUniversal"), 7.978229, 0.005);
+    EXPECT_NEAR(ClockHours(sun, "setUniversal"), 15.400972, 0.005);
+    EXPECT_EQ(Raw(sun, "rise"), Raw(sun, "riseUniversal"));
+
+    const std::vector<std::string> india = Report({2000, 1, 1, 3, 0, 0}, 28.61, 77.21, 330, 1);
+    EXPECT_EQ(india[kInstantLine].rfind("{\"instant\":{\"local\":\"2000-01-01T03:00:00+06:30\","
+                                        "\"universal\":\"1999-12-31T20:30:00Z\",\"zoneOffsetMinutes\":330,"
+                                        "\"daylightSaving\":true},",
+                                        0),
+              0u)
+        << india[kInstantLine];
+    for (int i = kFirstRiseSetLine; i <= kCentreLine; ++i) {
+        const std::string& line = india[i];
+        if (Raw(line, "state") != "\"rises and sets\"") continue;
+        for (const char* event : {"rise", "set"}) {
+            const double local = ClockHours(line, event);
+            const double universal = ClockHours(line, std::string(event) + "Universal");
+            EXPECT_NEAR(std::remainder(local - universal - 6.5, 24.0), 0.0, 1e-6) << line;
+        }
+    }
+}
+
+// A body that stays up or down all day says so, with no times or azimuths.
+TEST(EphemerisReport, AlwaysAboveAndNeverAbove) {
+    const struct {
+        int month;
+        const char* state;
+    } cases[] = {{6, "always above"}, {12, "never above"}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = Report({2024, static_cast<int16_t>(c.month), 21, 12, 0, 0}, 80.0, 15.0);
+        const std::string& sun = lines[kFirstRiseSetLine];
+        EXPECT_EQ(Raw(sun, "state"), std::string("\"") + c.state + "\"") << sun;
+        for (const char* name : {"rise", "set", "riseUniversal", "setUniversal", "riseAz", "setAz"})
+            EXPECT_EQ(Raw(sun, name), "null") << name << " in " << sun;
+    }
+}
+
+// The Moon's lit fraction is never negative; "waxing" tells the half of the month.
+TEST(EphemerisReport, MoonFractionAndWaxing) {
+    const struct {
+        int day;
+        bool waxing;
+    } cases[] = {{3, false}, {10, true}, {17, true}, {27, false}};  // January 2000: new Moon on the 6th, full on the 21st
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = Report({2000, 1, static_cast<int16_t>(c.day), 12, 0, 0}, 54.3, 5.5);
+        const std::string& moon = lines[kFirstBodyLine + 9];
+        EXPECT_GT(Field(moon, "fraction"), 0.0) << moon;
+        EXPECT_LE(Field(moon, "fraction"), 1.0) << moon;
+        EXPECT_EQ(Raw(moon, "waxing"), c.waxing ? "true" : "false") << moon;
+    }
+    EXPECT_EQ(Report({2000, 1, 10, 12, 0, 0}, 54.3, 5.5)[kFirstBodyLine + 4].find("waxing"), std::string::npos)
+        << "only the Moon has a waxing field";
+}
+
+// The view centre is the direction the view looks at the instant: at the zenith
+// its declination is the latitude; the north point of the horizon is at
+// 90 - latitude and never sets at a northern place; the east point is on the equator.
+TEST(EphemerisReport, ViewCentreIsWhereTheViewLooks) {
+    const std::vector<std::string> zenith = Report({2000, 1, 1, 12, 0, 0}, 54.3, 5.5, 0, 0, {90.0, 0.0});
+    EXPECT_NEAR(Field(zenith[kCentreLine], "dec"), 54.3, 1e-6);
+    EXPECT_NEAR(Field(zenith[kCentreLine], "alt"), 90.0, 1e-12);
+    const std::vector<std::string> north = Report({2000, 1, 1, 12, 0, 0}, 54.3, 5.5, 0, 0, {0.0, 0.0});
+    EXPECT_NEAR(Field(north[kCentreLine], "dec"), 90.0 - 54.3, 1e-6);
+    EXPECT_EQ(Raw(north[kCentreLine], "state"), "\"always above\"");
+    const std::vector<std::string> east = Report({2000, 1, 1, 12, 0, 0}, 54.3, 5.5, 0, 0, {0.0, 90.0});
+    EXPECT_NEAR(Field(east[kCentreLine], "dec"), 0.0, 1e-6);
+    EXPECT_EQ(Raw(east[kCentreLine], "state"), "\"rises and sets\"");
 }
 
 }  // namespace

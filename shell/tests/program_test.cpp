@@ -68,14 +68,15 @@ TEST(Program, WrongSizeDocumentEndsTheProgramWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out.nxs"));
 }
 
-// The first line of the report: the Sun.
+// The first line of the report: the instant and the place.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(Program, EphemerisReportsForTheClockAndTheSettingsPlace) {
     const std::string clock = "--ephemeris --clock '2026-12-24 22:00:00' ";
     const ProgramRun north = RunProgram(clock + "--set latitude=51.5");
     ASSERT_EQ(north.exitCode, 0) << north.output;
-    EXPECT_EQ(FirstLine(north.output).rfind("{\"body\":\"Sun\"", 0), 0u) << north.output;
+    EXPECT_EQ(FirstLine(north.output).rfind("{\"instant\":{\"local\":\"2026-12-24T22:00:00", 0), 0u) << north.output;
+    EXPECT_NE(FirstLine(north.output).find("\"latitude\":51.5"), std::string::npos) << north.output;
     EXPECT_EQ(RunProgram(clock + "--set latitude=51.5").output, north.output) << "a fixed clock reproduces the run";
 
     const ProgramRun south = RunProgram(clock + "--set latitude=-33.9");

@@ -29,15 +29,17 @@ TEST(RedScreen, ShadesKeepRedAndBrightness) {
 }
 
 // With every layer that used to leak colour switched on (complemented texts, grey
-// Milky Way dots, coloured bitmaps and stars), red mode shows shades of red only,
-// while the off-screen frame the layers sample from keeps its own colours.
+// Milky Way dots, coloured bitmaps and stars) and the grid, Messier symbols and gauge,
+// red mode shows shades of red only, while the off-screen frame the layers sample
+// from keeps its own colours.
 TEST(RedScreen, RedModePresentsOnlyShadesOfRed) {
     for (const bool inverted : {false, true}) {
         SkyFixture sky(Clock(2026, 1, 15, 21), 51.5, [&](Settings& s) {
             s.colourMode = kRedMode;
             s.displayFlags[DisplayFlag::invertColours] = inverted;
             for (DisplayFlag flag : {DisplayFlag::showOutlines, DisplayFlag::showMilkyWay, DisplayFlag::showEcliptic,
-                                     DisplayFlag::showTrees, DisplayFlag::colourStars, DisplayFlag::showLabels})
+                                     DisplayFlag::showTrees, DisplayFlag::colourStars, DisplayFlag::showLabels,
+                                     DisplayFlag::showGrid, DisplayFlag::showMessier, DisplayFlag::showGauge})
                 s.displayFlags[flag] = 1;
             s.starCountSetting = 6;
         });

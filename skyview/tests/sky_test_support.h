@@ -103,3 +103,23 @@ inline int CountDifferences(const gfx::Surface& a, const gfx::Surface& b) {
         if (a.pixels[i] != b.pixels[i]) ++count;
     return count;
 }
+
+// The colour modes a layer is checked in: the three modes, and the colour display inverted.
+struct ColourModeCase {
+    const char* name;
+    int colourMode;
+    bool inverted;
+};
+inline constexpr ColourModeCase kColourModeCases[] = {
+    {"colour", 0, false}, {"standard", 1, false}, {"red", 2, false}, {"inverted", 0, true}};
+
+inline void UseColourMode(Settings& settings, const ColourModeCase& mode) {
+    settings.colourMode = static_cast<int16_t>(mode.colourMode);
+    settings.displayFlags[DisplayFlag::invertColours] = mode.inverted;
+}
+
+// Pixels of one colour within `radius` of a point.
+inline int CountNear(const gfx::Surface& surface, gfx::Point at, int radius, gfx::Colour colour) {
+    return CountPixels(surface, {at.x - radius, at.y - radius, at.x + radius + 1, at.y + radius + 1},
+                       [&](gfx::Colour p) { return p == colour; });
+}

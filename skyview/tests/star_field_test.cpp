@@ -116,4 +116,44 @@ TEST(StarColours, DimmedRowByRow) {
     EXPECT_EQ(StarColour(table, 0, 99), gfx::kWhite);              // a bad colour index reads as white
 }
 
+// The colour stars of a frame share one pen and brush for each colour, and the
+// smallest discs are filled as squares: every class and colour, plain and as a
+// chart, in the middle and across the edges, comes out as a star with its own
+// pen and brush draws it.
+TEST(StarField, SharedColourObjectsDrawWhatEachStarsOwnDraw) {
+    const StarColourTable table = BuildStarColourTable();
+    for (const bool starchart : {false, true}) {
+        for (const double label : {1.0, 100.0, 291.0}) {
+            gfx::Handle bitmaps[2], dcs[2];
+            for (int k = 0; k < 2; ++k) {
+                bitmaps[k] = gfx::CreateBitmap(60, 40);
+                dcs[k] = gfx::CreateMemoryDc();
+                gfx::Select(dcs[k], bitmaps[k]);
+            }
+            {
+                StarColourObjects shared(table);
+                StarStyle own{true, starchart, label, &table};
+                StarStyle kept = own;
+                kept.objects = &shared;
+                int x = 0;
+                for (int starClass = 0; starClass <= 8; ++starClass) {
+                    for (const int colour : {0, 3, 6, 7, 9}) {
+                        for (const gfx::Point at : {gfx::Point{30, 20}, gfx::Point{0, 0}, gfx::Point{59, 39}}) {
+                            const int px = at.x == 30 ? 3 + (x++ % 9) * 6 : at.x, py = at.y == 20 ? 6 + (x % 5) * 7 : at.y;
+                            DrawStar(dcs[0], own, px, py, starClass, colour);
+                            DrawStar(dcs[1], kept, px, py, starClass, colour);
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(CountDifferences(*gfx::DcSurface(dcs[0]), *gfx::DcSurface(dcs[1])), 0)
+                << "starchart " << starchart << " label " << label;
+            for (int k = 0; k < 2; ++k) {
+                gfx::DeleteDc(dcs[k]);
+                gfx::DeleteObject(bitmaps[k]);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,189 @@
+#include "skyview/grid_layer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/numeric.h"
+#include "platform/gfx/gfx.h"
+#include "skyview/clip_line.h"
+#include "skyview/layer_support.h"
+#include "skyview/sky_view.h"
+
+namespace {
+
+constexpr std::array<double, 7> kSpacings = {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1};  // degrees, widest first
+constexpr double kSmallestGapPx = 40.0;  // lines closer than this at the centre take the next wider spacing
+// Lines are drawn as chords between points half a spacing apart.
+constexpr int kChordsPerSpacing = 2;
+constexpr double kPolarChordShare = 0.5;
+// Towards the zenith and the nadir lines of azimuth crowd together: each band of
+// altitude keeps only every `factor`-th line, so that neighbours stay at least half a
+// spacing apart on the sky up to the band's top (cos h >= 1 / (2 factor)).
+constexpr std::array<int, 4> kAzimuthThinning = {1, 2, 6, 18};
+// Labels keep clear of the text lines at the top of the screen and of the screen edge.
+constexpr int kLabelTop = 56;
+constexpr int kLabelMargin = 2;
+
+struct SkyRange {
+    double low = 0.0, high = 0.0;  // degrees
+};
+
+// The part of the sky the screen can show: a cap about the centre whose radius
+// reaches the screen's corners, widened by one spacing.
+struct VisibleSky {
+    SkyRange altitude;
+    SkyRange azimuth;
+};
+
+VisibleSky VisibleSkyOf(SkyViewState& state, double spacing) {
+    const double scale = PixelScale(state);
+    const double corner = std::hypot(state.halfWidth, state.halfHeight);
+    const double radius = ToDegrees(std::asin(std::min(1.0, corner / scale))) + spacing;
+    const double h0 = Value(state.centreAltitude), a0 = Value(state.centreAzimuth);
+    VisibleSky sky;
+    sky.altitude = {std::max(-90.0, h0 - radius), std::min(90.0, h0 + radius)};
+    if (std::abs(h0) + radius >= 90.0) {
+        sky.azimuth = {0.0, 360.0};
+    } else {
+        const double half = ToDegrees(std::asin(std::sin(ToRadians(radius)) / std::cos(ToRadians(h0))));
+        sky.azimuth = {a0 - half, a0 + half};
+    }
+    return sky;
+}
+
+// The first multiple of `step` at or above `value`, as a count of steps.
+long FirstMultiple(double value, double step) { return std::lround(std::ceil(value / step - 1e-9)); }
+
+// A polyline drawn chord by chord, remembering where it crosses one screen edge.
+class GridLine {
+public:
+    GridLine(SkyView& view, gfx::Handle dc, bool hideBelow, bool labelAtLeft)
+        : view_(view), dc_(dc), hideBelow_(hideBelow), labelAtLeft_(labelAtLeft), scale_(PixelScale(view.state)) {}
+
+    void To(double altitudeDegrees, double azimuthDegrees) {
+        const ProjectedPoint point = Project(view_.state, ToRadians(altitudeDegrees), ToRadians(azimuthDegrees), scale_);
+        const bool drawable = !(hideBelow_ && altitudeDegrees < 0.0) && point.depth >= 0.0 &&
+                              point.depth <= kLineDepthLimit;
+        if (drawable && previousDrawable_) {
+            ClipLine(dc_, view_.state, {CentredX(previous_), CentredY(previous_), CentredX(point), CentredY(point)});
+            NoteEdgeCrossing(previous_, point);
+        }
+        previous_ = point;
+        previousDrawable_ = drawable;
+    }
+
+    // Where the line first crossed its edge (screen pixels), if it did.
+    const std::optional<gfx::Point>& Crossing() const { return crossing_; }
+
+private:
+    // Crossings of the left edge (x = 0) or the bottom edge (y = screenHeight - 1).
+    void NoteEdgeCrossing(const ProjectedPoint& a, const ProjectedPoint& b) {
+        if (crossing_) return;
+        const SkyViewState& state = view_.state;
+        const ScreenPoint sa = ToScreen(state, a.x, a.y), sb = ToScreen(state, b.x, b.y);
+        const double edge = labelAtLeft_ ? 0.0 : state.screenHeight - 1.0;
+        const double ua = labelAtLeft_ ? sa.x : sa.y, ub = labelAtLeft_ ? sb.x : sb.y;
+        if ((ua < edge) == (ub < edge) || ua == ub) return;
+        const double along = (edge - ua) / (ub - ua);
+        const double other = labelAtLeft_ ? sa.y + (sb.y - sa.y) * along : sa.x + (sb.x - sa.x) * along;
+        const int limit = labelAtLeft_ ? state.screenHeight : state.screenWidth;
+        if (other < (labelAtLeft_ ? kLabelTop : 0) || other >= limit) return;
+        crossing_ = labelAtLeft_ ? gfx::Point{0, static_cast<int>(other)}
+                                 : gfx::Point{static_cast<int>(other), state.screenHeight - 1};
+    }
+
+    SkyView& view_;
+    gfx::Handle dc_;
+    bool hideBelow_;
+    bool labelAtLeft_;
+    double scale_;
+    ProjectedPoint previous_;
+    bool previousDrawable_ = false;
+    std::optional<gfx::Point> crossing_;
+};
+
+std::string DegreesText(double degrees) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g\xC2\xB0", degrees);
+    return text;
+}
+
+// Writes a label with its top-left corner at `at` unless it would cover one already written.
+void DrawLabel(gfx::Handle dc, const std::string& text, gfx::Point at, std::vector<gfx::Rect>& written) {
+    const gfx::Size size = gfx::MeasureText(dc, text);
+    const gfx::Rect box{at.x, at.y, at.x + size.cx, at.y + size.cy};
+    if (OverlapsAny(box, written)) return;
+    written.push_back(box);
+    gfx::DrawTextAt(dc, at.x, at.y, text);
+}
+
+// Every k-th line of azimuth is drawn up to the top of band k.
+double BandTop(int thinning, double spacing) {
+    const double top = ToDegrees(std::acos(1.0 / (2.0 * thinning)));
+    return std::floor(top / spacing + 1e-9) * spacing;
+}
+
+}  // namespace
+
+double GridSpacingDegrees(const SkyViewState& state) {
+    const double pixelsPerDegree = ToRadians(PixelScale(state));
+    for (std::size_t i = 1; i < kSpacings.size(); ++i)
+        if (kSpacings[i] * pixelsPerDegree < kSmallestGapPx) return kSpacings[i - 1];
+    return kSpacings.back();
+}
+
+void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
+    SkyViewState& state = view.state;
+    const double spacing = GridSpacingDegrees(state);
+    const double chord = spacing / kChordsPerSpacing;
+    const VisibleSky sky = VisibleSkyOf(state, spacing);
+    const bool hideBelow = HidesBelowHorizon(settings);
+    gfx::Select(dc, view.palette.linePen);
+    gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);
+    gfx::SetTextColour(dc, view.palette.colours.label);
+    std::vector<gfx::Rect> labels;  // where degrees are written already
+
+    // Circles of altitude; the horizon is its own layer's. Small circles near the
+    // poles take longer steps of azimuth, so their chords stay short on the sky.
+    for (long k = FirstMultiple(sky.altitude.low, spacing); k * spacing <= sky.altitude.high; ++k) {
+        const double altitude = k * spacing;
+        if (k == 0 || std::abs(altitude) >= 90.0 || (hideBelow && altitude < 0.0)) continue;
+        const double step = chord * std::max(1.0, std::floor(kPolarChordShare / std::cos(ToRadians(altitude))));
+        GridLine line(view, dc, hideBelow, true);
+        for (long j = FirstMultiple(sky.azimuth.low, step); j * step < sky.azimuth.high; ++j)
+            line.To(altitude, j * step);
+        line.To(altitude, sky.azimuth.high);
+        if (line.Crossing()) {
+            const std::string text = DegreesText(altitude);
+            const gfx::Size size = gfx::MeasureText(dc, text);
+            // Just above its circle: a line through the digits turns an 8 into a 3.
+            const int top = line.Crossing()->y - size.cy;
+            if (top >= kLabelTop) DrawLabel(dc, text, {kLabelMargin, top}, labels);
+        }
+    }
+
+    // Lines of azimuth, thinned towards the poles, each ending at a circle.
+    const double lowest = hideBelow ? std::max(0.0, sky.altitude.low) : sky.altitude.low;
+    for (long k = FirstMultiple(sky.azimuth.low, spacing); k * spacing < sky.azimuth.high; ++k) {
+        const long index = ((k % std::lround(360.0 / spacing)) + std::lround(360.0 / spacing)) %
+                           std::lround(360.0 / spacing);
+        double top = 0.0;
+        for (const int thinning : kAzimuthThinning)
+            if (index % thinning == 0) top = BandTop(thinning, spacing);
+        if (top <= 0.0) continue;
+        const double azimuth = k * spacing;
+        GridLine line(view, dc, hideBelow, false);
+        const long bottom = FirstMultiple(std::max(lowest, -top), chord);
+        for (long j = bottom; j * chord <= std::min(sky.altitude.high, top) + 1e-9; ++j) line.To(j * chord, azimuth);
+        if (line.Crossing()) {
+            const std::string text = DegreesText(index * spacing);
+            const gfx::Size size = gfx::MeasureText(dc, text);
+            DrawLabel(dc, text, {line.Crossing()->x - size.cx / 2, state.screenHeight - size.cy - kLabelMargin}, labels);
+        }
+    }
+}

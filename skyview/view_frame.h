@@ -1,0 +1,28 @@
+#pragma once
+#include "skyview/projection.h"
+
+// A direction in the observer's sky as a unit vector: north, east and up components.
+struct SkyVector {
+    double north = 0.0;
+    double east = 0.0;
+    double up = 1.0;
+};
+
+// The view's axes in the observer's sky, scaled to pixels: a direction given as a
+// unit vector projects with a few products instead of the sines and cosines of
+// Project. The result is Project's (x and y in pixels from the centre, y up, and
+// the depth) to within rounding: Project keeps single precision on the way, so the
+// two may differ by some 1e-4 pixel at the narrowest field.
+struct ViewFrame {
+    double rightNorth = 0.0, rightEast = 0.0;                // screen x
+    double upNorth = 0.0, upEast = 0.0, upUp = 0.0;          // screen y
+    double depthNorth = 0.0, depthEast = 0.0, depthUp = 0.0; // depth
+
+    ProjectedPoint Project(const SkyVector& d) const {
+        return {d.north * rightNorth + d.east * rightEast, d.north * upNorth + d.east * upEast + d.up * upUp,
+                d.north * depthNorth + d.east * depthEast + d.up * depthUp};
+    }
+};
+
+// The frame of the view's current centre, for `scale` pixels per radian.
+ViewFrame ViewFrameOf(const SkyViewState& state, double scale);
