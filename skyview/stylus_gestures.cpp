@@ -20,13 +20,6 @@ constexpr int kZoomTwoDistance = 40;
 constexpr int kZoomThreeDistance = 80;
 constexpr int kZoomTextHalfWidth = 60, kZoomTextTop = 20, kZoomTextBottom = 50;  // from the screen centre
 
-// The gauge: the top-right corner, the altitude strip along its right edge.
-constexpr int kGaugeWidth = 60, kGaugeHeight = 56;
-constexpr int kAltitudeStripWidth = 18;
-constexpr int kGaugeMiddleY = 32;
-constexpr int kAltitudeStripHalfHeight = 12;
-constexpr int kCompassCentreFromRight = 36;
-
 bool InOrrery(const Settings& settings) { return IsOn(settings, DisplayFlag::orreryMode); }
 
 void DrawCircle(gfx::Handle dc, gfx::Colour colour, int x, int y, int radius) {
@@ -114,21 +107,10 @@ void StylusUp(SkyView& view, Settings& settings, gfx::Handle windowDc, int x, in
     Present(view, settings, windowDc);
 }
 
-bool IsInGaugeArea(const SkyViewState& state, int x, int y) {
-    return x > state.screenWidth - kGaugeWidth && y < kGaugeHeight;
-}
-
 bool GaugeTap(SkyViewState& state) {
     if (state.popupBusy) return false;
-    const int v = state.tapY - kGaugeMiddleY;
-    if (state.tapX > state.screenWidth - kAltitudeStripWidth) {
-        const double sine = -static_cast<double>(std::clamp(v, -kAltitudeStripHalfHeight, kAltitudeStripHalfHeight)) /
-                            kAltitudeStripHalfHeight;
-        SetWhole(state.centreAltitude, static_cast<int32_t>(std::trunc(ToDegrees(std::asin(sine)))));
-    } else {
-        const double bearing = std::atan2(state.tapX - state.screenWidth + kCompassCentreFromRight, -v);
-        SetWhole(state.centreAzimuth, static_cast<int32_t>(std::trunc(ToDegrees(bearing))));
-    }
+    const GaugeTapTarget target = GaugeTapCentre(state, state.tapX, state.tapY);
+    SetWhole(target.altitude ? state.centreAltitude : state.centreAzimuth, target.wholeDegrees);
     state.centreTrigValid = false;
     state.needsRender = true;
     return true;

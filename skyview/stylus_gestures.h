@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/gfx/handle.h"
+#include "skyview/gauge.h"
 
 struct SkyView;
 struct SkyViewState;
@@ -38,9 +39,6 @@ DragFeedback StylusMove(SkyView& view, Settings& settings, gfx::Handle windowDc,
 // point (with the sights drawn there), a tap on the gauge turns the view; after a
 // tap-and-hold popup nothing happens. Ignored in orrery mode.
 void StylusUp(SkyView& view, Settings& settings, gfx::Handle windowDc, int x, int y);
-
-// The gauge in the top-right corner takes taps when it is shown.
-bool IsInGaugeArea(const SkyViewState& state, int x, int y);
 
 // A tap on the gauge at (tapX, tapY): the strip at the right edge sets the centre
 // altitude's whole degrees, the compass beside it the azimuth's; minutes and seconds

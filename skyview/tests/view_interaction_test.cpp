@@ -117,11 +117,11 @@ TEST(GaugeTap, StripSetsTheAltitudeCompassTheAzimuth) {
         int x, y;
         int altitude, azimuth;  // whole degrees afterwards
     };
-    // Degrees come from the program's own radian (57.29577951), a hair short, and are
-    // truncated: a quarter turn reads 89.
+    // Whole degrees as the gauge shows them: a quarter turn reads 90, not the 89 that
+    // truncating the program's own radian (57.29577951, a hair short) would give.
     const Case cases[] = {
-        {230, 32, 0, 100},  {230, 20, 89, 100},  {230, 44, -89, 100}, {230, 38, -29, 100},
-        {230, 0, 89, 100},  {205, 10, 12, 0},    {195, 32, 12, -89},  {205, 50, 12, 179},
+        {230, 32, 0, 100},  {230, 20, 90, 100},  {230, 44, -90, 100}, {230, 38, -30, 100},
+        {230, 0, 90, 100},  {205, 10, 12, 0},    {195, 32, 12, -90},  {205, 50, 12, 180},
         {215, 20, 12, 39},
     };
     for (const Case& c : cases) {
