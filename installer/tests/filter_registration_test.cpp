@@ -2,8 +2,8 @@
 // and each partnership, the uninstall entry, and the log that records all of it.
 #include "installer/filter_registration.h"
 
-#include "installer/log_escaping.h"
 #include "installer/tests/run_fixture.h"
+#include "platform/system/profile_escaping.h"
 #include "platform/system/profile_strings.h"
 
 namespace installer {
@@ -21,7 +21,7 @@ class FilterRegistration : public testing::RunFixture {
   }
   std::filesystem::path LogFile(const std::string& folder) const { return DesktopHost(folder) / "unTarvik.log"; }
   std::string Log(const std::string& folder, const std::string& section, const std::string& key) const {
-    return UnescapeLogValue(platform::ReadProfileString(LogFile(folder), section, key, "<missing>", 4000));
+    return platform::UnescapeProfileValue(platform::ReadProfileString(LogFile(folder), section, key, "<missing>", 4000));
   }
 };
 
@@ -174,20 +174,9 @@ TEST_F(FilterRegistration, RefusingTheQuestionSkipsTheFilters) {
   EXPECT_EQ(ui.shown, std::vector<int>{129});
 }
 
-TEST(LogEscaping, ValuesSurviveTheProfileRules) {
-  testing::ScratchFolder scratch;
-  const std::filesystem::path file = scratch.path() / "log.ini";
-  const std::string values[] = {"plain", "", " lead and trail ", "line\r\nbreak", "100%25 literal", "'single'",
-                                "\"double\"", "tab\tinside", "\x7f", "=;[x]", "caf\xC3\xA9"};
-  for (const std::string& value : values) {
-    ASSERT_TRUE(platform::WriteProfileString(file, "S", "K", EscapeLogValue(value))) << value;
-    std::string read = UnescapeLogValue(platform::ReadProfileString(file, "S", "K", "", 4000));
-    if (IsQuotedText(value)) read = "\"" + read + "\"";
-    EXPECT_EQ(read, value);
-  }
-  EXPECT_EQ(EscapeLogValue(" a\n%"), "%20a%0A%25");
-  EXPECT_EQ(UnescapeLogValue("%zz%4"), "%zz%4");
-  EXPECT_FALSE(IsQuotedText("\""));
+TEST(LogQuoteMarkers, MarkTextsTheProfileRulesWouldUnquote) {
+  EXPECT_TRUE(IsQuotedText("\"\""));
+  EXPECT_FALSE(IsQuotedText("\""));  // one quote is no pair the reader would strip
 }
 
 }  // namespace

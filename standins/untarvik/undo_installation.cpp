@@ -5,9 +5,9 @@
 
 #include "platform/system/ascii_case.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/device_paths.h"
 #include "platform/system/registry.h"
 #include "platform/system/registry_text.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/registry_file.h"
 
 namespace standins {
@@ -84,7 +84,7 @@ class Undo {
   void UndoFile(const LoggedFile& file) {
     const auto fail = [&](const std::string& why) { report_.notUndone.push_back(file.section + " (" + file.path + "): " + why); };
     if (!file.problem.empty()) return fail(file.problem);
-    platform::Result<fs::path> host = MapDesktopPath(places_.desktopRoot, file.path);
+    platform::Result<fs::path> host = platform::MapToHost({places_.desktopRoot, platform::MachineKind::Desktop}, file.path);
     if (!host) return fail(host.status.message);
     // The installation copies every file it logs into the folder of the log.
     std::error_code error;

@@ -9,31 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/profile_escaping.h"
 #include "platform/system/registry.h"
 #include "platform/system/tests/temp_folder.h"
 #include "standins/untarvik/uninstall_log.h"
 
 namespace standins::testing {
-
-// The installer's escape for log values: "%", control bytes and 127, a blank or tab at either
-// end, and a leading single quote when the value also ends with one.
-inline std::string EscapeLogValue(const std::string& text) {
-  std::string escaped;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool atEnd = i == 0 || i + 1 == text.size();
-    const bool escape = c == '%' || c < ' ' || c == 127 || (atEnd && (c == ' ' || c == '\t')) ||
-                        (i == 0 && c == '\'' && text.size() > 1 && text.back() == '\'');
-    if (!escape) {
-      escaped += text[i];
-      continue;
-    }
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%%%02X", c);
-    escaped += hex;
-  }
-  return escaped;
-}
 
 class LoggedInstallation {
  public:
@@ -88,7 +69,7 @@ class LoggedInstallation {
     std::string text;
     for (const auto& [section, entries] : sections_) {
       text += "[" + section + "]\r\n";
-      for (const auto& [key, value] : entries) text += key + "=" + EscapeLogValue(value) + "\r\n";
+      for (const auto& [key, value] : entries) text += key + "=" + platform::EscapeProfileValue(value) + "\r\n";
     }
     platform::testing::WriteHostFile(log_, text);
   }
