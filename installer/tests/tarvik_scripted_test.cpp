@@ -15,11 +15,18 @@ namespace {
 
 using testing::kLeftOut;
 
-// Runs a program with extra environment variables; its exit code, and its output in `output`.
+// Runs a program with extra environment variables ("NAME=value", replacing the test's own);
+// its exit code, and its output in `output`.
 int RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                const std::filesystem::path& outputFile, std::string* output) {
   std::vector<std::string> variables;
-  for (char** v = environ; *v; ++v) variables.emplace_back(*v);
+  for (char** v = environ; *v; ++v) {
+    const std::string variable = *v;
+    const std::string name = variable.substr(0, variable.find('=') + 1);
+    if (std::none_of(environment.begin(), environment.end(),
+                     [&](const std::string& given) { return given.rfind(name, 0) == 0; }))
+      variables.push_back(variable);
+  }
   variables.insert(variables.end(), environment.begin(), environment.end());
   std::vector<char*> envp, argv;
   for (std::string& v : variables) envp.push_back(v.data());
@@ -124,11 +131,13 @@ TEST_F(TarvikProgram, ChannelOneFromStartToSuccess) {
 TEST_F(TarvikProgram, ChannelTwoFromStartToTheApplicationManager) {
   Provision(2, {"--partner", "P1"});
   WriteDistribution({{"Settings/LicenseAgreement", kLeftOut}});
+  // The installer is headless, so the manager it starts must be too, whatever it inherits.
   const int exit = RunScript(
       "expect-text Noctaris Pro will now be installed onto your Windows\u00AE CE device.\n"
       "click 1\nexpect-text Select Desktop Destination\nok\n"
       "expect-text File Filters\nok\n"
-      "expect-text The Windows\u00AE CE Application Manager will now\nanswer ok\n");
+      "expect-text The Windows\u00AE CE Application Manager will now\nanswer ok\n",
+      {"NOCTARIS_HEADLESS=0", "DISPLAY=:0"});
   EXPECT_EQ(exit, 0) << output;
   const std::filesystem::path destination = DesktopRoot() / "C:" / "Program Files" / "Windows CE Services" / "Noctaris Pro";
   for (const char* file : {"Noctaris.ini", "noctaris.cab", "data.cab", "libnxfilter.so", "unTarvik.exe", "unTarvik.log"})
@@ -137,7 +146,8 @@ TEST_F(TarvikProgram, ChannelTwoFromStartToTheApplicationManager) {
   for (int attempt = 0; attempt < 200 && RecordText().find("AppManager") == std::string::npos; ++attempt)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_NE(RecordText().find("AppManager [C:\\Program Files\\Windows CE Services\\Noctaris Pro\\Noctaris.ini] desktop=" +
-                              DesktopRoot().string()),
+                              DesktopRoot().string() + " device=" + (scratch.path() / "device").string() +
+                              " headless=1\n"),
             std::string::npos)
       << RecordText();
 }
