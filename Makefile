@@ -2,7 +2,18 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench distribution clean
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 600
+# Leaks inside system libraries are suppressed by name; every other finding stops the test.
+# SDL windows load the GL driver at run time and unload it before the leak check, which then
+# cannot name where its blocks came from; kept loaded for the whole process, they stay reachable.
+SANITIZER_GL_DRIVER := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so))
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
+	$(if $(SANITIZER_GL_DRIVER),LD_PRELOAD=$(SANITIZER_GL_DRIVER))
+
+.PHONY: deps configure build run test bench distribution clean sanitize-build sanitize fuzz soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +29,26 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), with a
+# short run of every fuzz target.
+sanitize-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+		-DNOCTARIS_SANITIZE=ON >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+sanitize: sanitize-build
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS seconds each; findings stop the run with the fuzzer's report.
+fuzz: sanitize-build
+	@$(SANITIZER_ENV) sh $(SANITIZE_DIR)/fuzz/run_all.sh $(FUZZ_SECONDS)
+
+# A million clock steps with every layer on: no drift of the clock, no growth of memory.
+soak: build
+	$(BUILD_DIR)/clock_soak $(STEPS)
 
 # The NoctarisPro setup folder, ready for the installer (standins/README.md).
 distribution: build
@@ -28,4 +59,4 @@ bench: build
 	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

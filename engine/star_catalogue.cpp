@@ -18,21 +18,32 @@ bool IsStarIndex(const StarCatalogue& catalogue, int index) {
     return catalogue.stars && index >= 0 && index < kStarCount;
 }
 
-// Fills the block from one catalogue file; a file that is missing or not exactly
-// one catalogue long leaves the block untouched.
+StarFileRecord RecordAt(std::string_view file, int index) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    return DecodeStarFileRecord(
+        std::span<const uint8_t, kStarRecordBytes>(bytes + index * kStarRecordBytes, kStarRecordBytes));
+}
+
+// Fills the block from one catalogue file; a file that is missing or corrupt
+// leaves the block untouched.
 bool ReadStarCatalogueFile(StarRecord* stars, const platform::MachineRoot& device, std::string_view path) {
     const platform::Result<std::string> file = platform::ReadWholeFile(device, path, kStarCatalogueBytes);
-    if (!file || file->size() != kStarCatalogueBytes) return false;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
+    return file && ReadStarCatalogueBytes(*file, stars);
+}
+
+}  // namespace
+
+bool ReadStarCatalogueBytes(std::string_view file, StarRecord* stars) {
+    if (file.size() != kStarCatalogueBytes) return false;
     for (int i = 0; i < kStarCount; ++i) {
-        const StarFileRecord record = DecodeStarFileRecord(
-            std::span<const uint8_t, kStarRecordBytes>(bytes + i * kStarRecordBytes, kStarRecordBytes));
+        if (!IsValidStarFileRecord(RecordAt(file, i))) return false;
+    }
+    for (int i = 0; i < kStarCount; ++i) {
+        const StarFileRecord record = RecordAt(file, i);
         stars[i] = StarRecord{record.colourClass, 0.0f, 0.0f, record.rightAscension, record.declination};
     }
     return true;
 }
-
-}  // namespace
 
 std::string_view StarDataStatusText(int status) {
     switch (status) {

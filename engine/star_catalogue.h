@@ -50,10 +50,15 @@ struct StarCatalogue {
 };
 
 // Loads the user objects, then the catalogue from \Windows, else from \Storage Card.
-// A file that is not exactly kStarCatalogueBytes long is corrupt and skipped. Returns
+// A file that is not exactly kStarCatalogueBytes long, or holds a record that is not
+// a drawable star (IsValidStarFileRecord), is corrupt and skipped. Returns
 // true when a catalogue was loaded; sets `status`. On failure the caller shows
 // kStarDataMissingMessage (and kNotEnoughMemoryMessage first when `outOfMemory`).
 bool LoadStarCatalogue(StarCatalogue& catalogue, const platform::MachineRoot& device);
+// Fills `stars` (kStarCount records) from the bytes of one catalogue file. Bytes that
+// are not exactly one catalogue long, or hold a record that is not a drawable star (a
+// damaged copy), are corrupt: false, and the records are left untouched.
+bool ReadStarCatalogueBytes(std::string_view file, StarRecord* stars);
 // Frees the star block; returns whether there was one.
 bool ReleaseStarCatalogue(StarCatalogue& catalogue);
 

@@ -1,6 +1,7 @@
 #include "engine/star_catalogue_record.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -34,6 +35,22 @@ void EncodeStarFileRecord(const StarFileRecord& record, std::span<uint8_t, kStar
     WriteFloatLittleEndian(record.magnitude, bytes, kStarMagnitudeOffset);
     WriteFloatLittleEndian(record.rightAscension, bytes, kStarRightAscensionOffset);
     WriteFloatLittleEndian(record.declination, bytes, kStarDeclinationOffset);
+}
+
+namespace {
+constexpr float kHoursPerDay = 24.0f;
+constexpr float kRightAngleDegrees = 90.0f;
+
+bool IsBetween(float value, float minimum, float maximum) {
+    return std::isfinite(value) && value >= minimum && value <= maximum;
+}
+}  // namespace
+
+bool IsValidStarFileRecord(const StarFileRecord& record) {
+    return record.colourClass <= kOtherColourClass &&
+           IsBetween(VisualMagnitude(record.magnitude), kBrightestMagnitude, kFaintestMagnitude) &&
+           IsBetween(record.rightAscension, 0.0f, kHoursPerDay) &&
+           IsBetween(record.declination, -kRightAngleDegrees, kRightAngleDegrees);
 }
 
 bool IsMultipleStarMagnitude(float storedMagnitude) {

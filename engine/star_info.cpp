@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/star_catalogue.h"
+#include "platform/system/readable_file.h"
 
 namespace {
 
@@ -55,12 +55,12 @@ bool ReadStarFileRecord(const platform::MachineRoot& device, int index, StarFile
     if (index < 0 || index >= kStarCount) return false;
     const platform::Result<std::filesystem::path> path = platform::MapToHost(device, kDeviceStarCataloguePath);
     if (!path) return false;
-    std::error_code error;
-    if (std::filesystem::file_size(*path, error) != kStarCatalogueBytes || error) return false;
-    std::ifstream file(*path, std::ios::binary);
+    platform::Result<platform::ReadableFile> file = platform::ReadableFile::Open(*path);
+    if (!file || file->Size() != kStarCatalogueBytes) return false;
     std::array<uint8_t, kStarRecordBytes> bytes{};
-    file.seekg(std::streamoff(index) * std::streamoff(kStarRecordBytes));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return false;
+    if (!file->ReadAt(std::uintmax_t(index) * kStarRecordBytes,
+                      std::span<char>(reinterpret_cast<char*>(bytes.data()), bytes.size())))
+        return false;
     record = DecodeStarFileRecord(bytes);
     return true;
 }
@@ -70,7 +70,10 @@ bool ReadStarFileRecord(const platform::MachineRoot& device, int index, StarFile
 std::string StarInfoText(const platform::MachineRoot& device, int index) {
     StarFileRecord record;
     if (!ReadStarFileRecord(device, index, record)) return std::string(kStarInfoFileError);
+    return DescribeStarRecord(record);
+}
 
+std::string DescribeStarRecord(const StarFileRecord& record) {
     std::string text;
     for (const char c : record.name) AppendNameCharacter(text, static_cast<unsigned char>(c));
     text += ' ';

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/star_catalogue_record.h"
 #include "platform/system/device_paths.h"
 
 // The tap-and-hold description of a star, read back from the catalogue file in
@@ -13,3 +14,6 @@
 inline constexpr std::string_view kStarInfoFileError = "File Error!";
 
 std::string StarInfoText(const platform::MachineRoot& device, int index);
+
+// The description of one record as read from the file, whatever it holds.
+std::string DescribeStarRecord(const StarFileRecord& record);

@@ -1,19 +1,22 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <istream>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/catalogue_position.h"
 #include "platform/system/device_paths.h"
 
 // Up to ten objects of the user's own, read from a small text file on the device:
 // three whitespace-separated tokens per object, a one-word name, right ascension
-// in decimal hours, declination in decimal degrees.
+// in decimal hours, declination in decimal degrees; usually one object a line.
 inline constexpr int kUserObjectCount = 10;
 inline constexpr std::size_t kUserObjectNameLength = 20;  // characters kept of a name
 inline constexpr std::string_view kUserObjectsPath = "\\Windows\\nx-user.txt";
+// Ten objects take a few hundred bytes; a larger file is not a user-objects file.
+inline constexpr std::uintmax_t kMaxUserObjectsFileBytes = 64 * 1024;
 
 struct UserObject {
     std::string name;  // UTF-8, at most kUserObjectNameLength characters
@@ -24,19 +27,26 @@ struct UserObject {
 struct UserObjects {
     std::array<UserObject, kUserObjectCount> objects{};
     std::array<CataloguePosition, kUserObjectCount> positions{};
-    bool available = false;  // all ten were read; only then are they positioned and drawn
+    int count = 0;           // objects read: the first `count` records
+    bool available = false;  // at least one object was read; only then are they positioned and drawn
+    std::vector<std::string> problems;  // what the last load skipped or refused, for the user
 };
 
-// Reads the user-objects file into the records in order and sets `available` to
-// the result: true when all ten objects were read. A missing file leaves the
-// records as they are; a short or malformed file keeps the objects read completely
-// before the fault. Tokens are read with a bound, so no length of name or number
-// can overrun anything; a name is cut to its first 20 characters.
+// Reads the user-objects file into the records in order, and returns true when
+// all ten objects were read. A missing file leaves the records as they are. The
+// file is read only when it is a regular file of at most kMaxUserObjectsFileBytes;
+// otherwise `problems` says why. See ReadUserObjects for the content.
 bool LoadUserObjects(UserObjects& userObjects, const platform::MachineRoot& device);
 
-// The same, from an open stream of the file's text.
-bool ReadUserObjects(UserObjects& userObjects, std::istream& text);
+// The same, from the file's text. A record whose right ascension (0-24 hours) or
+// declination (-90 to 90 degrees) is not a number in range is skipped, and
+// `problems` names its line; reading goes on with the next line (the rest of the
+// line of the bad token, when the record began there) and the good records fill
+// the places in order. Tokens are read with a bound, so no length of name or
+// number can overrun anything; a name is cut to its first 20 characters.
+bool ReadUserObjects(UserObjects& userObjects, std::string_view text);
 
+// Positions the objects read.
 void PositionUserObjects(UserObjects& userObjects, const TimeBase& time);
 
 // The record of object `index` (0-9); object 0 for an index outside.

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   libswe-dev libnova-dev
   libgcab-dev
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "platform/system/readable_file.h"
 #include "settings/settings.h"
 #include "settings/settings_record.h"
 
@@ -12,31 +12,40 @@ namespace {
 
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
-platform::Status WrongSize(const std::filesystem::path& file, std::uintmax_t size) {
-    return platform::Status::Failure(
-        platform::StatusCode::Malformed,
-        "Cannot open " + Quoted(file) + ": it holds " + std::to_string(size) + " bytes, but a Noctaris document is exactly " +
-            std::to_string(kSettingsRecordSize) + " bytes. The settings are unchanged.");
+std::string WrongSize(std::uintmax_t size) {
+    return "it holds " + std::to_string(size) + " bytes, but a Noctaris document is exactly " +
+           std::to_string(kSettingsRecordSize) + " bytes";
+}
+
+platform::Status Refused(const std::filesystem::path& file, const platform::Status& why) {
+    return platform::Status::Failure(why.code,
+                                     "Cannot open " + Quoted(file) + ": " + why.message + ". The settings are unchanged.");
 }
 
 }  // namespace
 
-platform::Status ReadDocumentFile(const std::filesystem::path& file, Settings& settings, CivilDateTime& civil) {
-    const platform::Result<std::string> content = platform::ReadHostFile(file, kSettingsRecordSize);
-    if (!content) {
-        if (content.status.code == platform::StatusCode::TooLarge) {
-            std::error_code error;
-            const std::uintmax_t size = std::filesystem::file_size(file, error);
-            if (!error) return WrongSize(file, size);
-        }
-        return platform::Status::Failure(content.status.code, "Cannot open " + Quoted(file) + ": " +
-                                                                  content.status.message +
-                                                                  ". The settings are unchanged.");
-    }
-    if (content->size() != kSettingsRecordSize) return WrongSize(file, content->size());
+platform::Status ApplyDocument(std::string_view bytes, Settings& settings, CivilDateTime& civil) {
+    if (bytes.size() != kSettingsRecordSize)
+        return platform::Status::Failure(platform::StatusCode::Malformed, WrongSize(bytes.size()));
+    Settings candidate = settings;
+    CivilDateTime candidateCivil = civil;
+    std::copy(bytes.begin(), bytes.end(), candidate.record.bytes.begin());
+    UnpackSettings(candidate, candidateCivil);
+    if (const std::optional<std::string> problem = FindSettingsProblem(candidate, candidateCivil))
+        return platform::Status::Failure(platform::StatusCode::Malformed, "its " + *problem);
+    settings = candidate;
+    civil = candidateCivil;
+    return platform::Status::Success();
+}
 
-    std::copy(content->begin(), content->end(), settings.record.bytes.begin());
-    UnpackSettings(settings, civil);
+platform::Status ReadDocumentFile(const std::filesystem::path& file, Settings& settings, CivilDateTime& civil) {
+    platform::Result<platform::ReadableFile> opened = platform::ReadableFile::Open(file);
+    if (!opened) return Refused(file, opened.status);
+    if (opened->Size() != kSettingsRecordSize)
+        return Refused(file, platform::Status::Failure(platform::StatusCode::Malformed, WrongSize(opened->Size())));
+    const platform::Result<std::string> content = opened->ReadAll(kSettingsRecordSize);
+    if (!content) return Refused(file, content.status);
+    if (platform::Status applied = ApplyDocument(*content, settings, civil); !applied) return Refused(file, applied);
     return platform::Status::Success();
 }
 

@@ -1,74 +1,27 @@
 #include "settings/settings_assignment.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
-#include <variant>
 
+#include "platform/system/excerpt.h"
 #include "settings/display_flags.h"
+#include "settings/setting_variables.h"
 #include "settings/settings.h"
 
 namespace {
 
-using Member = std::variant<double Settings::*, int32_t Settings::*, int16_t Settings::*, uint8_t Settings::*>;
-
-struct Range {
-    double minimum;
-    double maximum;
-};
-
-struct SettingVariable {
-    std::string_view name;
-    Member member;
-    Range meaning;  // values outside have no meaning for the program
-};
-
 template <typename T>
-constexpr Range TypeRange() {
+constexpr SettingRange TypeRange() {
     return {static_cast<double>(std::numeric_limits<T>::min()), static_cast<double>(std::numeric_limits<T>::max())};
 }
 
-constexpr Range kInt32Range = TypeRange<int32_t>();
-constexpr Range kSwitchRange = {0, 1};
-constexpr Range kAnyDouble = {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-// Civil zones run from twelve hours west of Greenwich to fourteen hours east (the Line Islands).
-constexpr double kMinZoneMinutes = -720;
-constexpr double kMaxZoneMinutes = 840;
-constexpr double kMaxMinutes = 59;
+constexpr SettingRange kAnyDouble = {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 
-const std::array<SettingVariable, 16> kSettingVariables = {{
-    {"latitude", &Settings::latitude, {-90, 90}},
-    {"longitude", &Settings::longitude, {-180, 180}},
-    {"zoneOffsetMinutes", &Settings::zoneOffsetMinutes, {kMinZoneMinutes, kMaxZoneMinutes}},
-    {"daylightSaving", &Settings::daylightSaving, kSwitchRange},
-    {"latitudeNorth", &Settings::latitudeNorth, kSwitchRange},
-    {"longitudeEast", &Settings::longitudeEast, kSwitchRange},
-    {"updateIntervalSeconds", &Settings::updateIntervalSeconds, {1, kInt32Range.maximum}},
-    {"updateStepCount", &Settings::updateStepCount, kInt32Range},
-    {"updateUnit", &Settings::updateUnit, {0, kUpdateUnitCount - 1}},
-    {"lockTarget", &Settings::lockTarget, {0, kLockTargetCount - 1}},
-    {"starCountSetting", &Settings::starCountSetting, {0, kStarCountChoices - 1}},
-    {"colourMode", &Settings::colourMode, {0, kColourModeCount - 1}},
-    {"viewAltitudeDegrees", &Settings::viewAltitudeDegrees, {-90, 90}},
-    {"viewAltitudeMinutes", &Settings::viewAltitudeMinutes, {-kMaxMinutes, kMaxMinutes}},
-    {"viewAzimuthDegrees", &Settings::viewAzimuthDegrees, {0, 359}},
-    {"viewAzimuthMinutes", &Settings::viewAzimuthMinutes, {-kMaxMinutes, kMaxMinutes}},
-}};
-
-const SettingVariable* FindSettingVariable(std::string_view name) {
-    for (const SettingVariable& variable : kSettingVariables) {
-        if (variable.name == name) return &variable;
-    }
-    return nullptr;
-}
-
-bool IsReal(const Member& member) { return std::holds_alternative<double Settings::*>(member); }
-
-Range TypeRangeOf(const Member& member) {
+SettingRange TypeRangeOf(const SettingMember& member) {
     return std::visit(
-        [](auto pointer) -> Range {
+        [](auto pointer) -> SettingRange {
             using T = std::remove_reference_t<decltype(std::declval<Settings&>().*pointer)>;
             if constexpr (std::is_floating_point_v<T>) return kAnyDouble;
             else return TypeRange<T>();
@@ -76,20 +29,13 @@ Range TypeRangeOf(const Member& member) {
         member);
 }
 
-std::string_view TypeNameOf(const Member& member) {
+std::string_view TypeNameOf(const SettingMember& member) {
     switch (member.index()) {
     case 0: return "a double";
     case 1: return "a signed 32-bit integer";
     case 2: return "a signed 16-bit integer";
     default: return "a byte";
     }
-}
-
-std::string FormatNumber(double value) {
-    std::ostringstream out;
-    out.precision(15);
-    out << value;
-    return out.str();
 }
 
 // Drops one leading '+'; false for "+-..." and similar doubled signs.
@@ -99,9 +45,7 @@ bool StripPlusSign(std::string_view& text) {
     return text.empty() || text.front() != '-';
 }
 
-bool Within(double value, Range range) { return value >= range.minimum && value <= range.maximum; }
-
-std::string Prefix(std::string_view text) { return "--set " + std::string(text) + ": "; }
+std::string Prefix(std::string_view text) { return "--set " + platform::Excerpt(text) + ": "; }
 
 }  // namespace
 
@@ -147,22 +91,22 @@ SettingAssignmentParse ParseSettingAssignment(std::string_view text) {
 
     const SettingVariable* variable = FindSettingVariable(name);
     if (variable == nullptr) {
-        return {std::nullopt, Prefix(text) + "unknown setting name \"" + std::string(name) + "\""};
+        return {std::nullopt, Prefix(text) + "unknown setting name " + platform::QuotedExcerpt(name)};
     }
-    const bool integral = !IsReal(variable->member);
+    const bool integral = !IsRealSetting(*variable);
     const std::optional<double> value = integral ? ParseWholeText(valueText) : ParseDecimalText(valueText);
     if (!value) {
-        return {std::nullopt, Prefix(text) + "\"" + std::string(valueText) + "\" is not " +
+        return {std::nullopt, Prefix(text) + platform::QuotedExcerpt(valueText) + " is not " +
                                   (integral ? "a whole number" : "a number")};
     }
-    if (!Within(*value, TypeRangeOf(variable->member))) {
+    if (!IsWithin(*value, TypeRangeOf(variable->member))) {
         return {std::nullopt, Prefix(text) + std::string(name) + " is " + std::string(TypeNameOf(variable->member)) +
-                                  " and cannot hold " + std::string(valueText)};
+                                  " and cannot hold " + platform::Excerpt(valueText)};
     }
-    if (!Within(*value, variable->meaning)) {
+    if (!IsWithin(*value, variable->meaning)) {
         return {std::nullopt, Prefix(text) + std::string(name) + " must lie between " +
-                                  FormatNumber(variable->meaning.minimum) + " and " +
-                                  FormatNumber(variable->meaning.maximum)};
+                                  FormatSettingNumber(variable->meaning.minimum) + " and " +
+                                  FormatSettingNumber(variable->meaning.maximum)};
     }
     return {SettingAssignment{std::string(name), *value}, {}};
 }
@@ -174,21 +118,17 @@ void ApplySettingAssignment(Settings& settings, const SettingAssignment& assignm
     }
     const SettingVariable* variable = FindSettingVariable(assignment.name);
     if (variable == nullptr) return;  // parsing never produces an unknown name
-    std::visit(
-        [&](auto pointer) {
-            using T = std::remove_reference_t<decltype(settings.*pointer)>;
-            settings.*pointer = static_cast<T>(assignment.value);
-        },
-        variable->member);
+    StoreSettingValue(settings, *variable, assignment.value);
 }
 
 std::string DescribeSettingNames() {
     std::ostringstream out;
     out << "Settings variables (NAME: accepted values):\n";
-    for (const SettingVariable& variable : kSettingVariables) {
+    for (const SettingVariable& variable : SettingVariables()) {
         out << "  " << variable.name << ": ";
-        if (IsReal(variable.member)) out << "number ";
-        out << FormatNumber(variable.meaning.minimum) << " to " << FormatNumber(variable.meaning.maximum) << "\n";
+        if (IsRealSetting(variable)) out << "number ";
+        out << FormatSettingNumber(variable.meaning.minimum) << " to " << FormatSettingNumber(variable.meaning.maximum)
+            << "\n";
     }
     out << "Display switches (0 or 1):\n ";
     for (std::size_t i = 0; i < kDisplayFlagCount; ++i) {

@@ -1,7 +1,10 @@
 #include "settings/settings_record.h"
 
 #include <bit>
+#include <cmath>
 
+#include "platform/system/clock_reading.h"
+#include "settings/setting_variables.h"
 #include "settings/settings.h"
 
 namespace off = settings_record_offset;
@@ -134,4 +137,48 @@ void UnpackSettings(Settings& settings, CivilDateTime& civil) {
     settings.latitudeNorth = flags[DisplayFlag::latitudeNorthCopy];
     settings.longitudeEast = flags[DisplayFlag::longitudeEastCopy];
     settings.colourMode = static_cast<int16_t>(flags[DisplayFlag::redModeBit] + flags[DisplayFlag::monochromeModeBit]);
+}
+
+namespace {
+
+constexpr int kMonthsPerYear = 12;
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+
+std::string OutsideRange(std::string_view field, double value, SettingRange range) {
+    return std::string(field) + " is " + FormatSettingNumber(value) + ", outside " + FormatSettingNumber(range.minimum) +
+           " to " + FormatSettingNumber(range.maximum);
+}
+
+std::optional<std::string> FindCivilProblem(const CivilDateTime& civil) {
+    const struct {
+        std::string_view field;
+        int value;
+        SettingRange range;
+    } fields[] = {
+        {"year", civil.year, {platform::kFirstClockYear, platform::kLastClockYear}},
+        {"month", civil.month, {1, kMonthsPerYear}},
+        {"hour", civil.hour, {0, kLastHour}},
+        {"minute", civil.minute, {0, kLastMinute}},
+    };
+    for (const auto& field : fields) {
+        if (!IsWithin(field.value, field.range)) return OutsideRange(field.field, field.value, field.range);
+    }
+    const int days = platform::DaysInMonth(civil.year, civil.month);
+    if (civil.day < 1 || civil.day > days) {
+        return "day is " + std::to_string(civil.day) + ", but month " + std::to_string(civil.month) + " of " +
+               std::to_string(civil.year) + " has " + std::to_string(days) + " days";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindSettingsProblem(const Settings& settings, const CivilDateTime& civil) {
+    for (const SettingVariable& variable : SettingVariables()) {
+        const double value = SettingValue(settings, variable);
+        if (!std::isfinite(value)) return std::string(variable.name) + " is not a finite number";
+        if (!IsWithin(value, variable.meaning)) return OutsideRange(variable.name, value, variable.meaning);
+    }
+    return FindCivilProblem(civil);
 }

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/civil_date_time.h"
 
@@ -57,6 +59,14 @@ void WriteRecordDouble(SettingsRecord& record, std::size_t offset, double value)
 void PackSettings(Settings& settings, const CivilDateTime& civil);
 
 // Copies settings.record into the live variables and the civil date and time
-// (the second keeps its value). Values are not validated; readers of the
-// table-index variables use the safe accessors of settings.h.
+// (the second keeps its value). Values are not validated here (see
+// FindSettingsProblem); readers of the table-index variables use the safe
+// accessors of settings.h.
 void UnpackSettings(Settings& settings, CivilDateTime& civil);
+
+// What makes unpacked settings unusable, naming the field ("latitude is 1000,
+// outside -90 to 90"): a variable that is not a finite number in the range of
+// its meaning (setting_variables.h), or a date and time that the clock cannot
+// show (a month 13, a 30 February, an hour 99, a year outside 1601-9999).
+// Empty when there is none.
+std::optional<std::string> FindSettingsProblem(const Settings& settings, const CivilDateTime& civil);

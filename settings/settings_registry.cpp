@@ -1,6 +1,7 @@
 #include "settings/settings_registry.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "settings/settings.h"
@@ -10,7 +11,7 @@ platform::Status SaveSettingsToRegistry(Settings& settings, const CivilDateTime&
                                         const ShowMessage& showMessage) {
     PackSettings(settings, civil);
     const auto fail = [&](platform::Status status) {
-        showMessage(kSaveSettingsFailedText, kSaveSettingsFailedCaption);
+        showMessage(std::string(kSaveSettingsFailedText) + "\n" + status.message, kSaveSettingsFailedCaption);
         return status;
     };
     platform::Status status = registry.CreateKey(platform::RegistryRoot::LocalMachine, kSettingsRegistryKey);

@@ -21,7 +21,7 @@ using ShowMessage = std::function<void(std::string_view text, std::string_view c
 // Packs the settings and writes the record as the binary value "Settings" of
 // the key, creating the key when missing. When the key cannot be created, or
 // the value cannot be saved to the registry file, "Unable to save settings..."
-// is shown and the returned status tells why; the registry file on disk then
-// keeps its previous content.
+// is shown with the reason on a line of its own, and the returned status tells
+// the same reason; the registry file on disk then keeps its previous content.
 platform::Status SaveSettingsToRegistry(Settings& settings, const CivilDateTime& civil, platform::Registry& registry,
                                         const ShowMessage& showMessage);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/system/excerpt.h"
 #include "settings/settings_assignment.h"
 
 namespace {
@@ -13,7 +14,8 @@ constexpr double kMaxFieldScale = 2.0;
 constexpr double kMaxAltitude = 90.0;
 constexpr double kFullCircle = 360.0;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// Arguments are outside input: messages echo an excerpt of them.
+std::string Quoted(const std::string& text) { return platform::QuotedExcerpt(text); }
 
 // Walks the arguments; every handler takes what it needs and reports a problem
 // in `error`.
@@ -65,7 +67,7 @@ private:
         if (*number < minimum || *number > maximum) {
             char range[64];
             std::snprintf(range, sizeof range, "%g and %g", minimum, maximum);
-            return Fail(option + ": " + what + " must lie between " + range + ", not " + *value);
+            return Fail(option + ": " + what + " must lie between " + range + ", not " + platform::Excerpt(*value));
         }
         target = *number;
         return true;
@@ -88,7 +90,8 @@ private:
             const std::string* value = Value(option, "\"YYYY-MM-DD HH:MM:SS\"");
             if (value == nullptr) return false;
             platform::Result<platform::ClockReading> reading = platform::ParseClockReading(*value);
-            if (!reading) return Fail("--clock: " + reading.status.message + " (expected \"YYYY-MM-DD HH:MM:SS\")");
+            // The reading's own message says what is wrong, with the expected form when it is the form.
+            if (!reading) return Fail("--clock: " + reading.status.message);
             result_.clock = *reading;
             return true;
         }

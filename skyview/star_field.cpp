@@ -7,6 +7,7 @@
 #include "platform/gfx/gfx.h"
 #include "skyview/layer_support.h"
 #include "skyview/sky_view.h"
+#include "skyview/view_operations.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ constexpr std::array<StarDiscExtent, 8> kDiscExtents = {{
 
 // Chart discs grow in proportion to the magnification label, never shrink.
 constexpr double kChartLabelPerFactor = 40.0;
+
+// The label means most at the narrowest field (100 at a field scale of 0.01). Fields wider
+// than the whole sky give larger numbers (up to the printable limit near a field scale of 1),
+// which mean no magnification at all; the factor stops at the narrowest field's.
+double ChartFactor(double magnificationLabel) {
+    static const double largest = MagnificationLabel(kMinimumFieldScale) / kChartLabelPerFactor;
+    return std::clamp(magnificationLabel / kChartLabelPerFactor, 1.0, largest);
+}
 
 }  // namespace
 
@@ -33,7 +42,7 @@ void DrawStar(gfx::Handle dc, const StarStyle& style, int x, int y, int starClas
     const StarDiscExtent extent = StarDiscExtentOf(starClass);
     gfx::Rect box{x - extent.lead, y - extent.lead, x + extent.trail, y + extent.trail};
     if (style.starchart) {
-        const double k = std::max(1.0, style.magnificationLabel / kChartLabelPerFactor);
+        const double k = ChartFactor(style.magnificationLabel);
         box = {static_cast<int>(x - extent.lead * k), static_cast<int>(y - extent.lead * k),
                static_cast<int>(x + extent.trail * k), static_cast<int>(y + extent.trail * k)};
     }

@@ -15,7 +15,7 @@ void DrawUserObjects(SkyView& view, const Settings& settings, gfx::Handle dc) {
     const double scale = PixelScale(state);
     // Only both switches together hide user objects below the horizon.
     const bool hideBelow = IsOn(settings, DisplayFlag::hideBelowHorizon) && IsOn(settings, DisplayFlag::solidHorizon);
-    for (int i = 0; i < kUserObjectCount; ++i) {
+    for (int i = 0; i < objects.count; ++i) {
         const CataloguePosition& position = objects.positions[i];
         if (hideBelow && position.altitude < 0.0f) continue;
         const ProjectedPoint point = Project(state, position.altitude, position.azimuth, scale);

@@ -16,7 +16,9 @@ std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx
     platform::SaveSystemColours(view.systemColours);
     CreateSurfaces(view, settings, windowDc);
     const WaitCursor busy(view.shell, IsOn(settings, DisplayFlag::hourglassCursor));
-    if (!LoadStarCatalogue(view.scene.catalogue, device)) {
+    const bool loaded = LoadStarCatalogue(view.scene.catalogue, device);
+    for (const std::string& problem : view.scene.catalogue.userObjects.problems) messages.push_back(problem);
+    if (!loaded) {
         if (view.scene.catalogue.outOfMemory) messages.emplace_back(kNotEnoughMemoryMessage);
         messages.emplace_back(kStarDataMissingMessage);
     }

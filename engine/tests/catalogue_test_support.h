@@ -26,7 +26,8 @@ struct TemporaryDevice {
 };
 
 // A whole catalogue file whose record i has the given name, RA = i / 1000 hours,
-// Dec = -(i / 100) degrees and magnitude i / 1000, so every record is recognisable.
+// Dec = -((i mod 9000) / 100) degrees and magnitude i / 1000, so every record is
+// recognisable and every value lies in its range.
 inline std::string RecognisableCatalogue(std::size_t records = kStarCount) {
     std::string bytes(records * kStarRecordBytes, '\0');
     for (std::size_t i = 0; i < records; ++i) {
@@ -37,7 +38,7 @@ inline std::string RecognisableCatalogue(std::size_t records = kStarCount) {
         record.colourClass = uint8_t(i % 8);
         record.magnitude = float(i) / 1000.0f;
         record.rightAscension = float(i) / 1000.0f;
-        record.declination = -float(i) / 100.0f;
+        record.declination = -float(i % 9000) / 100.0f;
         EncodeStarFileRecord(record, std::span<uint8_t, kStarRecordBytes>(
                                          reinterpret_cast<uint8_t*>(bytes.data()) + i * kStarRecordBytes,
                                          kStarRecordBytes));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/coordinates.h"
@@ -116,6 +117,73 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"OnlyShortFiles", 100, 9000, kStarDataNone},
                       LoadCase{"OneRecordOnly", 1, 0, kStarDataNone}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.description; });
+
+// One record of a whole catalogue changed; every other record stays recognisable.
+std::string CatalogueWithDamage(int index, const std::function<void(StarFileRecord&)>& damage) {
+    std::string bytes = RecognisableCatalogue();
+    const std::span<uint8_t, kStarRecordBytes> record(reinterpret_cast<uint8_t*>(bytes.data()) + index * kStarRecordBytes,
+                                                      kStarRecordBytes);
+    StarFileRecord decoded = DecodeStarFileRecord(record);
+    damage(decoded);
+    EncodeStarFileRecord(decoded, record);
+    return bytes;
+}
+
+TEST(LoadStarCatalogue, AWholeFileWithValuesThatAreNoStarIsCorrupt) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* description;
+        int index;
+        std::function<void(StarFileRecord&)> damage;
+    };
+    const Case cases[] = {
+        {"NaN right ascension", 5000, [&](StarFileRecord& r) { r.rightAscension = kNaN; }},
+        {"infinite declination", 0, [&](StarFileRecord& r) { r.declination = -kInfinity; }},
+        {"right ascension of 25 hours", 17, [](StarFileRecord& r) { r.rightAscension = 25.0f; }},
+        {"negative right ascension", 1, [](StarFileRecord& r) { r.rightAscension = -0.5f; }},
+        {"declination beyond the pole", 9095, [](StarFileRecord& r) { r.declination = 90.5f; }},
+        {"NaN magnitude", 3, [&](StarFileRecord& r) { r.magnitude = kNaN; }},
+        {"magnitude of no star", 4, [](StarFileRecord& r) { r.magnitude = 1.0e30f; }},
+        {"multiple-star mark on no magnitude", 6, [](StarFileRecord& r) { r.magnitude = 950.0f; }},
+        {"colour class 8", 9095, [](StarFileRecord& r) { r.colourClass = 8; }},
+        {"colour class 255", 100, [](StarFileRecord& r) { r.colourClass = 255; }},
+    };
+    for (const Case& c : cases) {
+        // The damaged copy is skipped for the storage card's, as a file of the wrong size is.
+        TemporaryDevice device;
+        device.WriteFile("Windows/starcatalog.dat", CatalogueWithDamage(c.index, c.damage));
+        std::string card = RecognisableCatalogue();
+        card[kStarColourClassOffset] = 6;
+        device.WriteFile("Storage Card/starcatalog.dat", card);
+        StarCatalogue catalogue;
+        EXPECT_TRUE(LoadStarCatalogue(catalogue, device.root)) << c.description;
+        EXPECT_EQ(catalogue.status, kStarDataStorageCard) << c.description;
+        EXPECT_EQ(StarColourClass(catalogue, 0), 6) << c.description;
+
+        // Alone it gives no stars, and a block loaded before keeps its stars.
+        TemporaryDevice alone;
+        alone.WriteFile("Windows/starcatalog.dat", CatalogueWithDamage(c.index, c.damage));
+        EXPECT_FALSE(LoadStarCatalogue(catalogue, alone.root)) << c.description;
+        EXPECT_EQ(catalogue.status, kStarDataNone) << c.description;
+        EXPECT_EQ(StarColourClass(catalogue, 0), 6) << c.description;
+        EXPECT_FLOAT_EQ(catalogue.stars[5000].rightAscension, 5.0f) << c.description;
+    }
+}
+
+TEST(LoadStarCatalogue, ValuesAtTheEdgesOfTheirRangesAreStars) {
+    TemporaryDevice device;
+    std::string bytes = CatalogueWithDamage(0, [](StarFileRecord& r) {
+        r.rightAscension = 24.0f;
+        r.declination = -90.0f;
+        r.magnitude = 1000.0f - 1.46f;  // a multiple star
+        r.colourClass = kOtherColourClass;
+    });
+    device.WriteFile("Windows/starcatalog.dat", bytes);
+    StarCatalogue catalogue;
+    EXPECT_TRUE(LoadStarCatalogue(catalogue, device.root));
+    EXPECT_EQ(catalogue.status, kStarDataDevice);
+}
 
 TEST(LoadStarCatalogue, FindsTheFileWhateverTheCaseOfItsPath) {
     TemporaryDevice device;

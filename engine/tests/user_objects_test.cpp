@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/coordinates.h"
 #include "engine/tests/catalogue_test_support.h"
@@ -12,14 +15,11 @@ namespace {
 std::string TenObjects() {
     std::string text;
     for (int i = 0; i < kUserObjectCount; ++i)
-        text += "Obj" + std::to_string(i) + "\t" + std::to_string(i) + ".5  -" + std::to_string(10 * i) + ".25\r\n";
+        text += "Obj" + std::to_string(i) + "\t" + std::to_string(i) + ".5  -" + std::to_string(9 * i) + ".25\r\n";
     return text;
 }
 
-bool Read(UserObjects& objects, const std::string& text) {
-    std::istringstream stream(text);
-    return ReadUserObjects(objects, stream);
-}
+bool Read(UserObjects& objects, const std::string& text) { return ReadUserObjects(objects, text); }
 
 TEST(LoadUserObjects, ReadsTenObjectsOfThreeTokens) {
     TemporaryDevice device;
@@ -30,7 +30,7 @@ TEST(LoadUserObjects, ReadsTenObjectsOfThreeTokens) {
     for (int i = 0; i < kUserObjectCount; ++i) {
         EXPECT_EQ(UserObjectAt(objects, i).name, "Obj" + std::to_string(i));
         EXPECT_FLOAT_EQ(UserObjectAt(objects, i).rightAscension, i + 0.5f);
-        EXPECT_FLOAT_EQ(UserObjectAt(objects, i).declination, -10.0f * i - 0.25f);
+        EXPECT_FLOAT_EQ(UserObjectAt(objects, i).declination, -9.0f * i - 0.25f);
     }
 }
 
@@ -63,7 +63,8 @@ TEST(ReadUserObjects, ShortOrMalformedFilesKeepTheObjectsReadBeforeTheFault) {
     for (const Case& c : cases) {
         UserObjects objects;
         EXPECT_FALSE(Read(objects, c.text)) << c.description;
-        EXPECT_FALSE(objects.available) << c.description;
+        EXPECT_EQ(objects.count, c.completeObjects) << c.description;
+        EXPECT_EQ(objects.available, c.completeObjects > 0) << c.description;  // the objects read are shown
         for (int i = 0; i < kUserObjectCount; ++i) {
             const bool read = i < c.completeObjects;
             EXPECT_EQ(objects.objects[i].name.empty(), !read) << c.description << " object " << i;
@@ -72,6 +73,68 @@ TEST(ReadUserObjects, ShortOrMalformedFilesKeepTheObjectsReadBeforeTheFault) {
             }
         }
     }
+}
+
+TEST(ReadUserObjects, ABadRecordIsSkippedTheGoodOnesKeptAndTheLineNamed) {
+    const std::string text =
+        "Albireo 19.5120 27.9597\n"
+        "Bad_RA x 57.1\n"                  // line 2: not a number
+        "Mizar 13.3988 54.9254\n"
+        "Too_South 0.4 -95\n"              // line 4: out of range
+        "Short 13.4\n"                     // line 5: runs onto the next line, which is read again
+        "Vega 18.6156 38.7837\n"
+        "NaN_Dec 1 nan\n"                  // line 7
+        "A 1 1\nB 2 2\nC 3 3\nD 4 4\nE 5 5\nF 6 6\n"
+        "Late 7 7\n";                      // an eleventh good one: not needed
+    UserObjects objects;
+    EXPECT_TRUE(Read(objects, text));
+    EXPECT_TRUE(objects.available);
+    EXPECT_EQ(objects.count, kUserObjectCount);
+    const char* names[] = {"Albireo", "Mizar", "Vega", "A", "B", "C", "D", "E", "F", "Late"};
+    for (int i = 0; i < kUserObjectCount; ++i) EXPECT_EQ(UserObjectAt(objects, i).name, names[i]) << i;
+    EXPECT_FLOAT_EQ(UserObjectAt(objects, 2).declination, 38.7837f);
+    const std::vector<std::string> expected = {
+        "line 2 skipped: \"x\" is not a right ascension in hours from 0 to 24",
+        "line 4 skipped: \"-95\" is not a declination in degrees from -90 to 90",
+        "line 5 skipped: \"Vega\" is not a declination in degrees from -90 to 90",
+        "line 7 skipped: \"nan\" is not a declination in degrees from -90 to 90",
+    };
+    EXPECT_EQ(objects.problems, expected);
+}
+
+TEST(LoadUserObjects, SpecialOrHugeFilesAreRefusedAndSaySo) {
+    const std::string huge = std::string(kMaxUserObjectsFileBytes, ' ') + "A 1 2\n";
+    for (const std::string kind : {"pipe", "zero", "huge"}) {
+        TemporaryDevice device;
+        const auto file = device.folder.path() / "Windows" / "nx-user.txt";
+        std::filesystem::create_directories(file.parent_path());
+        if (kind == "pipe") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else if (kind == "zero") {
+            std::filesystem::create_symlink("/dev/zero", file);  // read for ever before
+        } else {
+            device.WriteFile("Windows/nx-user.txt", huge);
+        }
+        UserObjects objects;
+        objects.objects[0].name = "Kept";
+        EXPECT_FALSE(LoadUserObjects(objects, device.root)) << kind;
+        EXPECT_FALSE(objects.available) << kind;
+        EXPECT_EQ(objects.objects[0].name, "Kept") << kind;
+        ASSERT_EQ(objects.problems.size(), 1u) << kind;
+        EXPECT_EQ(objects.problems[0].rfind("\\Windows\\nx-user.txt not read: ", 0), 0u) << objects.problems[0];
+    }
+}
+
+TEST(LoadUserObjects, SkippedLinesAreReportedWithTheFile) {
+    TemporaryDevice device;
+    device.WriteFile("Windows/nx-user.txt", "Good 1 2\nBad 1\n");
+    UserObjects objects;
+    EXPECT_FALSE(LoadUserObjects(objects, device.root));
+    EXPECT_EQ(objects.count, 1);
+    EXPECT_TRUE(objects.available);
+    const std::vector<std::string> expected = {
+        "\\Windows\\nx-user.txt line 2 skipped: the file ends before its declination"};
+    EXPECT_EQ(objects.problems, expected);
 }
 
 TEST(ReadUserObjects, NamesAreCutToTwentyCharactersWhateverTheirLength) {
@@ -87,6 +150,27 @@ TEST(ReadUserObjects, NamesAreCutToTwentyCharactersWhateverTheirLength) {
     EXPECT_FLOAT_EQ(objects.objects[1].rightAscension, 3.5f);  // the tokens after a cut name still line up
     EXPECT_FLOAT_EQ(objects.objects[1].declination, -40.0f);
     EXPECT_EQ(objects.objects[2].name, "\xc3\x89" + std::string(19, 'e'));
+}
+
+// Found by fuzzing: a name of bytes that are not UTF-8 (continuation bytes without a
+// leading byte) was never cut.
+TEST(ReadUserObjects, NamesThatAreNotUtf8AreCutToo) {
+    const std::string stray(80, '\x9b');
+    UserObjects objects;
+    Read(objects, "Double_Cluster" + stray + " 2.32 57.13\n" + stray + " 1 2\n");
+    ASSERT_EQ(objects.count, 2);
+    // Fourteen letters, the last with three bytes after it, then six characters of four bytes.
+    EXPECT_EQ(objects.objects[0].name, "Double_Cluster" + std::string(3 + 6 * 4, '\x9b'));
+    EXPECT_LE(objects.objects[1].name.size(), 4 * kUserObjectNameLength);
+}
+
+TEST(PositionUserObjects, PositionsOnlyTheObjectsRead) {
+    UserObjects objects;
+    ASSERT_FALSE(Read(objects, "A 6 20\nB 7 -30\n"));
+    PositionUserObjects(objects, TimeBaseAt(13.25, -33.9));
+    EXPECT_NE(UserObjectAltitude(objects, 1), 0.0);
+    EXPECT_EQ(UserObjectAltitude(objects, 2), 0.0);
+    EXPECT_EQ(UserObjectAzimuth(objects, 2), 0.0);
 }
 
 TEST(PositionUserObjects, StoresTheHorizontalPlaceOfEachObject) {

@@ -1,6 +1,8 @@
 // Copying into a desktop folder: the overwrite question, the retry loop and its answers, the
-// read-only attribute, and the quoting of command-line paths.
+// read-only attribute, failing disks, and the quoting of command-line paths.
 #include "installer/desktop_copy.h"
+
+#include "platform/system/file_faults.h"
 
 #include "installer/tests/installer_test_support.h"
 
@@ -56,6 +58,43 @@ TEST_F(DesktopCopy, CopiedFilesAreLoggedAndLoseTheirReadOnlyAttribute) {
   overwriteAll = true;
   EXPECT_EQ(Copy("a.cab", overwriteAll), 0);
   EXPECT_TRUE(ui.events.empty());
+}
+
+TEST_F(DesktopCopy, AFailingDiskLeavesThePreviousFileAndAsksAgain) {
+  using platform::AtomicWriteFault;
+  for (const AtomicWriteFault fault :
+       {AtomicWriteFault::DiskFull, AtomicWriteFault::WriteFails, AtomicWriteFault::SyncFails, AtomicWriteFault::RenameFails}) {
+    testing::WriteFile(DesktopHost("C:/dest/a.cab"), "old");
+    ui = testing::FakeUi();
+    ui.answers = {ui::kIdYes, ui::kIdNo};  // retry once, then skip
+    bool overwriteAll = true;
+    {
+      platform::ScopedFileFault failing(fault, "a.cab");
+      EXPECT_EQ(Copy("a.cab", overwriteAll), 0) << static_cast<int>(fault);
+    }
+    EXPECT_EQ(ui.shown, (std::vector<int>{123, 123})) << static_cast<int>(fault);
+    EXPECT_EQ(testing::ReadFile(DesktopHost("C:/dest/a.cab")), "old") << static_cast<int>(fault);
+    // Nothing of the failed attempts is left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DesktopHost("C:/dest")), {}), 1);
+    // Once the disk works again, the same copy goes through.
+    EXPECT_EQ(Copy("a.cab", overwriteAll), 0);
+    EXPECT_EQ(testing::ReadFile(DesktopHost("C:/dest/a.cab")), "new");
+  }
+}
+
+TEST_F(DesktopCopy, ALogThatCannotBeWrittenIsReportedAndTheCopyStands) {
+  UninstallLog log;
+  log.Open(scratch.path() / "unTarvik.log");
+  platform::Status logProblem;
+  bool overwriteAll = false;
+  {
+    platform::ScopedFileFault failing(platform::AtomicWriteFault::DiskFull, "unTarvik.log");
+    EXPECT_EQ(CopyToDesktop(ui, desktop, setupFolder, "a.cab", "C:\\dest", overwriteAll, &log, &logProblem), 0);
+  }
+  EXPECT_FALSE(logProblem);
+  EXPECT_FALSE(logProblem.message.empty());
+  EXPECT_EQ(testing::ReadFile(DesktopHost("C:/dest/a.cab")), "new");
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "unTarvik.log"));
 }
 
 TEST_F(DesktopCopy, PathsWithBlanksAreQuotedForTheCommandLine) {

@@ -1,7 +1,6 @@
 #include "platform/system/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -41,6 +40,8 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
 }
 
 Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file, AtomicWriteFault fault) {
+  if (fault == AtomicWriteFault::WriteFails)
+    return Status::Failure(StatusCode::IoError, Describe("could not write", file, EIO));
   if (fault == AtomicWriteFault::DiskFull) bytes = bytes.substr(0, bytes.size() / 2);
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -81,6 +82,7 @@ Status WriteTemporary(const std::filesystem::path& temporary, std::string_view b
 Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
   if (target.filename().empty())
     return Status::Failure(StatusCode::InvalidPath, "cannot write " + target.string() + ": not a file name");
+  if (fault == AtomicWriteFault::None) fault = InjectedWriteFault(target);
   const std::filesystem::path temporary = TemporaryNameFor(target);
   Status status = WriteTemporary(temporary, bytes, fault);
   if (status) {
@@ -96,33 +98,6 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
   }
   SyncFolder(target.parent_path());
   return status;
-}
-
-Result<std::string> ReadHostFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (input.fd < 0) {
-    const StatusCode code = (errno == ENOENT || errno == ENOTDIR) ? StatusCode::NotFound : StatusCode::IoError;
-    return Status::Failure(code, Describe("could not open", file, errno));
-  }
-  struct stat info {};
-  if (::fstat(input.fd, &info) != 0) return Status::Failure(StatusCode::IoError, Describe("could not examine", file, errno));
-  if (!S_ISREG(info.st_mode))
-    return Status::Failure(StatusCode::IoError, "could not read " + file.string() + ": not a regular file");
-  const auto size = static_cast<std::uintmax_t>(info.st_size);
-  if (size > maxBytes)
-    return Status::Failure(StatusCode::TooLarge, "could not read " + file.string() + ": " + std::to_string(size) +
-                                                     " bytes, more than the " + std::to_string(maxBytes) + " allowed");
-  std::string content(static_cast<std::size_t>(size), '\0');
-  std::size_t filled = 0;
-  while (filled < content.size()) {
-    const ssize_t got = ::read(input.fd, content.data() + filled, content.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Status::Failure(StatusCode::IoError, Describe("could not read", file, errno));
-    if (got == 0) break;  // the file shrank while being read
-    filled += static_cast<std::size_t>(got);
-  }
-  content.resize(filled);
-  return content;
 }
 
 }  // namespace platform

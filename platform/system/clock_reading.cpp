@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/system/excerpt.h"
+
 namespace platform {
 namespace {
 
@@ -37,7 +39,7 @@ void CivilFromDays(std::int64_t days, ClockReading& reading) {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 Status Invalid(std::string_view text, const std::string& why) {
-  return Status::Failure(StatusCode::Malformed, "invalid clock reading \"" + std::string(text) + "\": " + why);
+  return Status::Failure(StatusCode::Malformed, "invalid clock reading " + QuotedExcerpt(text) + ": " + why);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ struct ClockReading {
   bool operator==(const ClockReading&) const = default;
 };
 
-// The earliest year the device's clock accepts; four digits give the latest (9999).
+// The years the device's clock accepts; four digits give the latest.
 constexpr int kFirstClockYear = 1601;
+constexpr int kLastClockYear = 9999;
 
 // Parses "YYYY-MM-DD HH:MM:SS" (surrounding blanks allowed), checking that the date exists.
 Result<ClockReading> ParseClockReading(std::string_view text);

@@ -9,6 +9,10 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
+// The largest file CopyFile takes: the emulated machines hold documents, logs and installation
+// files, none near this size.
+constexpr std::uintmax_t kMaxCopiedFileBytes = 256 * 1024 * 1024;
+
 Status HostFailure(const std::string& what, std::string_view path, const std::error_code& error) {
   const StatusCode code = error == std::errc::no_such_file_or_directory ? StatusCode::NotFound
                           : error == std::errc::directory_not_empty     ? StatusCode::NotEmpty
@@ -184,9 +188,15 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
     return Status::Failure(StatusCode::AlreadyExists, "cannot copy to \"" + std::string(to) + "\": it exists");
   if (*target == *source) return Status::Success();
   if (!fs::is_directory(StatusOf(target->parent_path()))) return Missing(to, "the folder of");
+  // Read through the safe opening (a pipe swapped in after the check above cannot block), and
+  // written atomically, so a failed copy leaves the target as it was.
+  Result<std::string> bytes = ReadHostFile(*source, kMaxCopiedFileBytes);
+  if (!bytes) return Status::Failure(bytes.status.code, "could not copy \"" + std::string(from) + "\": " + bytes.status.message);
+  if (Status written = WriteFileAtomically(*target, *bytes); !written) return written;
+  // The copy keeps the file's permissions, as a copy does (a program stays runnable).
   std::error_code error;
-  fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, error);
-  if (error) return HostFailure("copy", from, error);
+  fs::permissions(*target, StatusOf(*source).permissions(), error);
+  if (error) return HostFailure("copy the permissions of", from, error);
   return Status::Success();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/system/excerpt.h"
 #include "platform/system/registry_text.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ namespace {
 std::string Describe(RegistryRoot root, std::string_view keyPath) {
   std::string path(RegistryRootName(root));
   if (!keyPath.empty()) path += "\\" + std::string(keyPath);
-  return "\"" + path + "\"";
+  return QuotedExcerpt(path);
 }
 
 Status InvalidKeyPath(RegistryRoot root, std::string_view keyPath) {
@@ -26,7 +27,7 @@ Status MissingKey(RegistryRoot root, std::string_view keyPath) {
 }
 
 Status MissingValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName) {
-  return Status::Failure(StatusCode::NotFound, "registry value \"" + std::string(valueName) + "\" of key " +
+  return Status::Failure(StatusCode::NotFound, "registry value " + QuotedExcerpt(valueName) + " of key " +
                                                    Describe(root, keyPath) + " does not exist");
 }
 
@@ -45,7 +46,10 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& file) {
   std::filesystem::path aside = base;
   std::error_code error;
   for (int attempt = 1; std::filesystem::exists(aside, error); ++attempt) aside = base + "-" + std::to_string(attempt);
-  std::filesystem::rename(file, aside, error);
+  if (InjectedWriteFault(file) == AtomicWriteFault::RenameFails)
+    error = std::make_error_code(std::errc::io_error);
+  else
+    std::filesystem::rename(file, aside, error);
   if (error)
     return Status::Failure(StatusCode::IoError, "could not move it aside to " + aside.string() + ": " + error.message());
   return aside;

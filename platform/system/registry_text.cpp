@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/system/excerpt.h"
+
 namespace platform {
 namespace {
 
@@ -135,7 +137,7 @@ Result<std::uint32_t> ParseDword(std::string_view word) {
   std::uint32_t number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-    return LineReader::Problem("\"" + std::string(word) + "\" is not a 32-bit number (0x and hex digits, or decimal)");
+    return LineReader::Problem(QuotedExcerpt(word) + " is not a 32-bit number (0x and hex digits, or decimal)");
   return number;
 }
 
@@ -156,12 +158,12 @@ Result<RegistryData> ParseData(LineReader& reader, std::string_view type) {
       const std::string_view pair = reader.Word();
       const int high = pair.size() == 2 ? HexDigitValue(pair[0]) : -1;
       const int low = pair.size() == 2 ? HexDigitValue(pair[1]) : -1;
-      if (high < 0 || low < 0) return LineReader::Problem("\"" + std::string(pair) + "\" is not a byte (two hex digits)");
+      if (high < 0 || low < 0) return LineReader::Problem(QuotedExcerpt(pair) + " is not a byte (two hex digits)");
       bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }
     return RegistryData(std::move(bytes));
   }
-  return LineReader::Problem("unknown value type \"" + std::string(type) + "\" (string, binary or dword)");
+  return LineReader::Problem("unknown value type " + QuotedExcerpt(type) + " (string, binary or dword)");
 }
 
 Result<RegistryKey*> ParseKeyLine(LineReader& reader, RegistryTree& tree) {
@@ -172,7 +174,7 @@ Result<RegistryKey*> ParseKeyLine(LineReader& reader, RegistryTree& tree) {
   if (!root) return LineReader::Problem("key path must start with a root key such as HKEY_LOCAL_MACHINE");
   const std::optional<std::vector<std::string>> names =
       SplitKeyPath(split == std::string::npos ? std::string_view{} : std::string_view(*path).substr(split + 1));
-  if (!names) return LineReader::Problem("invalid key path \"" + *path + "\"");
+  if (!names) return LineReader::Problem("invalid key path " + QuotedExcerpt(*path));
   RegistryKey* key = &RootKey(tree, *root);
   for (const std::string& name : *names) key = &FindOrAddSubkey(*key, name);
   return key;
@@ -182,7 +184,7 @@ Status ParseValueLine(LineReader& reader, RegistryKey* key) {
   if (key == nullptr) return LineReader::Problem("a value line before any key line");
   Result<std::string> name = reader.Quoted();
   if (!name) return name.status;
-  if (FindValue(*key, *name)) return LineReader::Problem("value \"" + *name + "\" appears twice in its key");
+  if (FindValue(*key, *name)) return LineReader::Problem("value " + QuotedExcerpt(*name) + " appears twice in its key");
   const std::string_view type = reader.Word();
   Result<RegistryData> data = ParseData(reader, type);
   if (!data) return data.status;

@@ -53,6 +53,7 @@ gfx::Colour Edit::BackgroundColour() const {
 
 void Edit::SetText(std::string_view text) {
   Window::SetText(text);
+  linesWidth_ = -1;
   caret_ = 0;
   selectionStart_ = 0;
   firstLine_ = 0;
@@ -74,9 +75,12 @@ void Edit::Changed() {
 void Edit::ReplaceSelection(std::string_view with) {
   size_t from = std::min(caret_, selectionStart_);
   size_t to = std::max(caret_, selectionStart_);
-  std::string t = Text();
-  t.replace(from, to - from, with);
-  Window::SetText(t);
+  MutableText().replace(from, to - from, with);
+  if (IsMultiLine())
+    RewrapAfterReplace(from, to - from, with.size());
+  else
+    linesWidth_ = -1;  // a later change of style wraps afresh
+  Invalidate();
   caret_ = selectionStart_ = from + with.size();
 }
 
@@ -99,9 +103,9 @@ bool Edit::TypeCharacter(int ch) {
     bool digit = ch >= '0' && ch <= '9';
     size_t from = std::min(caret_, selectionStart_);
     size_t to = std::max(caret_, selectionStart_);
-    std::string after = Text().substr(0, from) + Text().substr(to);
+    // A leading minus, and only when no other minus stays beside the selection.
     bool minus = ch == '-' && (Style() & kEditAllowMinus) && from == 0 &&
-                 after.find('-') == std::string::npos;
+                 std::string_view(Text()).substr(to).find('-') == std::string_view::npos;
     if (!digit && !minus) return false;
   }
   ReplaceSelection(EncodeUtf8(ch));
@@ -202,6 +206,7 @@ void Edit::OnStylusDown(Point p) {
       bestDistance = d;
       best = i;
     }
+    if (x > p.x) break;  // boundaries further right lie further away
   }
   MoveCaret(best);
 }
@@ -229,41 +234,77 @@ Rect Edit::ScrollBarArea() const {
   return Rect{c.right - kScrollBarWidthPx, c.top, c.right, c.bottom};
 }
 
-std::vector<Edit::Line> Edit::WrappedLines() const {
-  std::vector<Line> lines;
+void Edit::WrapFrom(size_t start, size_t until, std::vector<Line>& lines) const {
   const std::string& t = Text();
   int width = gfx::RectWidth(TextArea());
-  size_t paragraph = 0;
+  size_t paragraph = start;
   while (paragraph <= t.size()) {
     size_t stop = t.find('\n', paragraph);
     if (stop == std::string::npos) stop = t.size();
     size_t end = stop;
     if (end > paragraph && t[end - 1] == '\r') --end;
     // Greedy wrap at spaces; a word longer than the line is cut where it overflows.
-    size_t start = paragraph;
+    size_t lineStart = paragraph;
     do {
-      size_t fit = start;
+      size_t fit = lineStart;
       size_t lastSpace = std::string::npos;
       while (fit < end) {
         size_t next = fit + 1;
         while (next < end && IsContinuationByte(t[next])) ++next;
-        if (TextSize(Shown(t, start, next)).cx > width && fit > start) break;
+        if (TextSize(Shown(t, lineStart, next)).cx > width && fit > lineStart) break;
         if (t[fit] == ' ') lastSpace = fit;
         fit = next;
       }
       size_t lineEnd = fit;
       size_t nextStart = fit;
-      if (fit < end && lastSpace != std::string::npos && lastSpace > start) {
+      if (fit < end && lastSpace != std::string::npos && lastSpace > lineStart) {
         lineEnd = lastSpace;
         nextStart = lastSpace + 1;
       }
-      lines.push_back(Line{start, lineEnd});
-      start = nextStart;
-    } while (start < end);
-    if (stop == t.size()) break;
+      lines.push_back(Line{lineStart, lineEnd});
+      lineStart = nextStart;
+    } while (lineStart < end);
+    if (stop >= until || stop == t.size()) break;
     paragraph = stop + 1;
   }
-  return lines;
+}
+
+const std::vector<Edit::Line>& Edit::WrappedLines() const {
+  const int width = gfx::RectWidth(TextArea());
+  if (linesWidth_ != width) {
+    lines_.clear();
+    WrapFrom(0, Text().size(), lines_);
+    linesWidth_ = width;
+  }
+  return lines_;
+}
+
+void Edit::RewrapAfterReplace(size_t from, size_t removed, size_t inserted) {
+  if (linesWidth_ != gfx::RectWidth(TextArea())) return;  // wrapped afresh when next needed
+  // Greedy wrapping decides a line by the text up to where it overflows, so a change can
+  // pull a word back onto the line before; lines before that one stay as they are.
+  auto changed = std::upper_bound(lines_.begin(), lines_.end(), from,
+                                  [](size_t offset, const Line& line) { return offset < line.start; });
+  if (changed != lines_.begin()) --changed;
+  if (changed != lines_.begin()) --changed;
+  const size_t restart = changed->start;
+  // The paragraph end after the change, and where it stood before.
+  const std::string& t = Text();
+  const size_t stop = t.find('\n', from + inserted);
+  const bool lastParagraph = stop == std::string::npos;
+  const size_t oldStop = lastParagraph ? 0 : stop + removed - inserted;
+  // Lines of later paragraphs keep their wrapping and move with the text.
+  auto later = lastParagraph ? lines_.end()
+                             : std::upper_bound(changed, lines_.end(), oldStop,
+                                                [](size_t offset, const Line& line) { return offset < line.start; });
+  for (auto it = later; it != lines_.end(); ++it) {
+    it->start = it->start + inserted - removed;
+    it->end = it->end + inserted - removed;
+  }
+  std::vector<Line> rewrapped;
+  WrapFrom(restart, lastParagraph ? t.size() : stop, rewrapped);
+  const auto at = lines_.erase(changed, later);
+  lines_.insert(at, rewrapped.begin(), rewrapped.end());
 }
 
 int Edit::LineCount() const { return IsMultiLine() ? static_cast<int>(WrappedLines().size()) : 1; }
@@ -273,17 +314,14 @@ int Edit::VisibleLineCount() const {
 }
 
 int Edit::CaretLine(const std::vector<Line>& lines) const {
-  int found = 0;
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    if (lines[i].start > caret_) break;
-    found = i;
-  }
-  return found;
+  auto after = std::upper_bound(lines.begin(), lines.end(), caret_,
+                                [](size_t offset, const Line& line) { return offset < line.start; });
+  return after == lines.begin() ? 0 : static_cast<int>(after - lines.begin()) - 1;
 }
 
 void Edit::ScrollCaretIntoView() {
   if (!IsMultiLine()) return;
-  auto lines = WrappedLines();
+  const auto& lines = WrappedLines();
   int shown = VisibleLineCount();
   int caretLine = CaretLine(lines);
   int maxFirst = std::max(0, static_cast<int>(lines.size()) - shown);
@@ -328,7 +366,7 @@ void Edit::OnPaint(gfx::Handle dc) {
       if (focused && !IsReadOnly()) VerticalLine(dc, x + caretX, y, y + kLineHeightPx, ink);
     }
   } else {
-    auto lines = WrappedLines();
+    const auto& lines = WrappedLines();
     int caretLine = CaretLine(lines);
     int y = area.top;
     for (int i = firstLine_; i < static_cast<int>(lines.size()) && y < area.bottom; ++i) {

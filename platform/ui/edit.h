@@ -45,7 +45,14 @@ class Edit : public Control {
     size_t start;  // byte offsets into the text, end excluded, line break not included
     size_t end;
   };
-  std::vector<Line> WrappedLines() const;
+  // The wrapped lines of the text, kept between changes: typing re-wraps only the lines
+  // around the change, so each character costs the same however long the text is.
+  const std::vector<Line>& WrappedLines() const;
+  // Wraps the text from `start` (the start of a line) to the end of the paragraph that
+  // holds `until`, appending the lines to `lines`.
+  void WrapFrom(size_t start, size_t until, std::vector<Line>& lines) const;
+  // Brings the kept lines up to date after [from, from + removed) became `inserted` bytes.
+  void RewrapAfterReplace(size_t from, size_t removed, size_t inserted);
   // The line the caret shows on: where a wrapped line ends the next one begins,
   // and the caret goes with the text that follows it.
   int CaretLine(const std::vector<Line>& lines) const;
@@ -60,6 +67,8 @@ class Edit : public Control {
   size_t caret_ = 0;
   size_t selectionStart_ = 0;  // selection is [min(start, caret), max(start, caret))
   int firstLine_ = 0;
+  mutable std::vector<Line> lines_;
+  mutable int linesWidth_ = -1;  // text width the lines were wrapped for; -1: not wrapped
 };
 
 }  // namespace ui

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "platform/gfx/png_io.h"
+#include "platform/system/excerpt.h"
+#include "platform/system/readable_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/choosable.h"
 #include "platform/ui/dialog.h"
@@ -206,7 +208,7 @@ ScriptParseResult ParseScript(std::string_view text) {
       result.lines.clear();
     };
     if (shape == Verbs().end()) {
-      fail("unknown command \"" + line.verb + "\"");
+      fail("unknown command " + platform::QuotedExcerpt(line.verb));
       return result;
     }
     const VerbShape& s = shape->second;
@@ -234,7 +236,7 @@ ScriptParseResult ParseScript(std::string_view text) {
     }
     for (int i = 0; i < s.intArgs && i < n; ++i) {
       if (!ToInt(line.args[i])) {
-        fail(line.verb + ": \"" + line.args[i] + "\" is not an integer");
+        fail(line.verb + ": " + platform::QuotedExcerpt(line.args[i]) + " is not an integer");
         return result;
       }
     }
@@ -244,18 +246,18 @@ ScriptParseResult ParseScript(std::string_view text) {
     }
     if (line.verb == "key") {
       if (!KeyByName(line.args[0])) {
-        fail("key: unknown key \"" + line.args[0] + "\"");
+        fail("key: unknown key " + platform::QuotedExcerpt(line.args[0]));
         return result;
       }
       for (int i = 1; i < n; ++i) {
         if (line.args[i] != "shift" && line.args[i] != "ctrl") {
-          fail("key: expected \"shift\" or \"ctrl\" after the key name, got \"" + line.args[i] + "\"");
+          fail("key: expected \"shift\" or \"ctrl\" after the key name, got " + platform::QuotedExcerpt(line.args[i]));
           return result;
         }
       }
     }
     if (line.verb == "answer" && !AnswerIds().count(line.args[0])) {
-      fail("answer: expected yes, no, ok or cancel, got \"" + line.args[0] + "\"");
+      fail("answer: expected yes, no, ok or cancel, got " + platform::QuotedExcerpt(line.args[0]));
       return result;
     }
     result.lines.push_back(std::move(line));
@@ -264,15 +266,13 @@ ScriptParseResult ParseScript(std::string_view text) {
 }
 
 ScriptParseResult LoadScriptFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const platform::Result<std::string> text = platform::ReadHostFile(path, kMaxScriptFileBytes);
+  if (!text) {
     ScriptParseResult failed;
-    failed.error = "cannot read the script \"" + path + "\"";
+    failed.error = "cannot read the script \"" + path + "\": " + text.status.message;
     return failed;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str());
+  return ParseScript(*text);
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, HostPort* display)

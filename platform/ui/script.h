@@ -54,7 +54,9 @@ struct ScriptParseResult {
 // Checks every line's verb and argument count and form before anything runs.
 ScriptParseResult ParseScript(std::string_view text);
 
-// Reads and checks a script file; a file that cannot be read is an error too.
+// Reads and checks a script file (a regular file of at most kMaxScriptFileBytes); a file
+// that cannot be read is an error too.
+inline constexpr std::uintmax_t kMaxScriptFileBytes = 64 * 1024 * 1024;
 ScriptParseResult LoadScriptFile(const std::string& path);
 
 class ScriptRunner : public HostPort {

@@ -139,6 +139,10 @@ class Window {
   void PaintInto(gfx::Handle dc);
 
  protected:
+  // The text itself, for controls that edit it in place (a copy per typed character
+  // would make typing quadratic); call Invalidate after changing it.
+  std::string& MutableText() { return text_; }
+
   virtual bool OnCreate() { return true; }
   // The window's rectangle changed (Move): lay out children.
   virtual void OnMoved() {}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/system/file_faults.h"
 #include "settings/settings.h"
 #include "settings/settings_registry.h"
 #include "settings/tests/temp_folder.h"
@@ -63,7 +66,9 @@ TEST_F(SettingsRegistryTest, FailedSaveShowsTheMessageAndKeepsThePreviousFile) {
     registry.InjectWriteFaultForTesting(platform::AtomicWriteFault::RenameFails);
     EXPECT_FALSE(SaveSettingsToRegistry(s, civil, registry, show).ok());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Unable to save settings...");
+    // The fixed text, then why on a line of its own.
+    EXPECT_EQ(shown[0].text.rfind("Unable to save settings...\n", 0), 0u) << shown[0].text;
+    EXPECT_NE(shown[0].text.find("could not replace " + file.string()), std::string::npos) << shown[0].text;
     EXPECT_EQ(shown[0].caption, "Error");
     EXPECT_EQ(ReadBytes(file), before);
 
@@ -72,8 +77,32 @@ TEST_F(SettingsRegistryTest, FailedSaveShowsTheMessageAndKeepsThePreviousFile) {
     platform::Registry empty = platform::Registry::Open(fresh);
     empty.InjectWriteFaultForTesting(platform::AtomicWriteFault::DiskFull);
     EXPECT_FALSE(SaveSettingsToRegistry(s, civil, empty, show).ok());
-    EXPECT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].text.find(std::strerror(ENOSPC)), std::string::npos) << shown[1].text;
     EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+TEST_F(SettingsRegistryTest, AFullDiskAtExitKeepsThePreviousRegistryFile) {
+    Settings s;
+    CivilDateTime civil;
+    s.latitude = 10.0;
+    {
+        platform::Registry registry = platform::Registry::Open(file);
+        ASSERT_TRUE(SaveSettingsToRegistry(s, civil, registry, show).ok());
+    }
+    const std::string before = ReadBytes(file);
+    s.latitude = 20.0;
+    for (platform::AtomicWriteFault fault : {platform::AtomicWriteFault::DiskFull, platform::AtomicWriteFault::WriteFails,
+                                             platform::AtomicWriteFault::SyncFails, platform::AtomicWriteFault::RenameFails}) {
+        // The fault is in force for the file, as a real disk would fail, not set on the registry.
+        const platform::ScopedFileFault inForce(fault, file.filename().string());
+        platform::Registry registry = platform::Registry::Open(file);
+        const platform::Status status = SaveSettingsToRegistry(s, civil, registry, show);
+        EXPECT_FALSE(status.ok());
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(shown.back().text.find(status.message), std::string::npos) << shown.back().text;
+        EXPECT_EQ(ReadBytes(file), before);
+    }
 }
 
 }  // namespace

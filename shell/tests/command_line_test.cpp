@@ -164,7 +164,7 @@ TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
         {{"--clock", "2024-02-30 10:00:00"}, "--clock: invalid clock reading \"2024-02-30 10:00:00\""},
         {{"--clock", "2023-02-29 10:00:00"}, "--clock: invalid clock reading"},
         {{"--clock", "2024-01-01 24:00:00"}, "--clock: invalid clock reading"},
-        {{"--clock", "tomorrow"}, "(expected \"YYYY-MM-DD HH:MM:SS\")"},
+        {{"--clock", "tomorrow"}, "--clock: invalid clock reading \"tomorrow\": expected \"YYYY-MM-DD HH:MM:SS\""},
         {{"--clock"}, "--clock needs"},
         {{"--scale", "0"}, "--scale: \"0\" is not a whole number from 1 to 8"},
         {{"--scale", "2x"}, "--scale"},
@@ -182,6 +182,29 @@ TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
         EXPECT_FALSE(parsed.commandLine.has_value()) << c.args[0];
         EXPECT_NE(parsed.error.find(c.expectedInError), std::string::npos)
             << "error \"" << parsed.error << "\" should contain \"" << c.expectedInError << "\"";
+    }
+}
+
+TEST(CommandLine, AClockErrorGivesTheExpectedFormOnce) {
+    for (const char* reading : {"tomorrow", "2024-02-30 10:00:00", "2024-13-01 10:00:00", "1500-01-01 00:00:00", ""}) {
+        const std::string error = ParseCommandLine({"--clock", reading}).error;
+        const std::string form = "YYYY-MM-DD HH:MM:SS";
+        const std::size_t first = error.find(form);
+        EXPECT_TRUE(first == std::string::npos || error.find(form, first + 1) == std::string::npos) << error;
+    }
+}
+
+// Outside input echoed in an error is cut to a readable length, whatever its size.
+TEST(CommandLine, ErrorsEchoAnExcerptOfLongArguments) {
+    const std::string huge(10 * 1024 * 1024, '7');
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--set", "latitude=" + huge + "x"}, {"--set", huge + "=1"},
+          {"--set", "updateStepCount=" + huge}, {"--set", "showStars=" + huge}, {"--clock", huge}, {"--scale", huge},
+          {"--centre", huge + "x", "1"}, {"--field-scale", huge}, {"--" + huge}, {huge, "a.nxs"}}) {
+        const CommandLineParse parsed = ParseCommandLine(args);
+        ASSERT_FALSE(parsed.commandLine.has_value());
+        EXPECT_LT(parsed.error.size(), 400u) << parsed.error.substr(0, 200);
+        EXPECT_NE(parsed.error.find("7777..."), std::string::npos) << parsed.error.substr(0, 200);
     }
 }
 

@@ -90,6 +90,24 @@ TEST(StarField, ChartDiscsGrowWithTheMagnificationOnly) {
     gfx::DeleteObject(bitmap);
 }
 
+// Beyond the narrowest field's label the number means no magnification: at the widest field
+// (label 291) and near a field scale of 1 (the label's printable limit) a chart disc is as large
+// as at the narrowest field, not hundreds of pixels wide.
+TEST(StarField, ChartDiscsStopAtTheNarrowestFieldsSize) {
+    const gfx::Handle bitmap = gfx::CreateBitmap(240, 320);
+    const gfx::Handle dc = gfx::CreateMemoryDc();
+    gfx::Select(dc, bitmap);
+    gfx::Select(dc, gfx::StockObject(gfx::Stock::WhitePen));
+    gfx::Select(dc, gfx::StockObject(gfx::Stock::WhiteBrush));
+    for (const double fieldScale : {kMinimumFieldScale, kMaximumFieldScale, 1.0, 1.001}) {
+        gfx::FillRect(dc, {0, 0, 240, 320}, gfx::StockObject(gfx::Stock::BlackBrush));
+        DrawStar(dc, StarStyle{false, true, MagnificationLabel(fieldScale), nullptr}, 120, 160, 0, 0);
+        EXPECT_EQ(RectWidth(LitBox(*gfx::DcSurface(dc), {120, 160}, 119)), 20) << fieldScale;
+    }
+    gfx::DeleteDc(dc);
+    gfx::DeleteObject(bitmap);
+}
+
 TEST(StarColours, DimmedRowByRow) {
     const StarColourTable table = BuildStarColourTable();
     EXPECT_EQ(StarColour(table, 0, 0), gfx::Rgb(13, 150, 255));

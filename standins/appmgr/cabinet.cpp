@@ -15,6 +15,8 @@ Status GcabFailure(const std::string& what, GError* error) {
   return Status::Failure(StatusCode::Malformed, what + ": " + (error ? error->message : "unknown error"));
 }
 
+gboolean HasContent(GCabFile* file, gpointer) { return gcab_file_get_size(file) > 0; }
+
 }  // namespace
 
 platform::Result<std::string> WriteCabinet(const std::vector<CabinetMember>& members) {
@@ -56,8 +58,10 @@ platform::Result<std::vector<CabinetMember>> ReadCabinet(std::string_view bytes,
   if (unpacked > maxUnpackedBytes)
     return Status::Failure(StatusCode::TooLarge, "the cabinet unpacks to " + std::to_string(unpacked) +
                                                      " bytes, more than " + std::to_string(maxUnpackedBytes));
-  // Without a folder to extract to, libgcab unpacks every member into memory.
-  if (!gcab_cabinet_extract(cabinet, nullptr, nullptr, nullptr, nullptr, nullptr, &error))
+  // Without a folder to extract to, libgcab unpacks every member into memory. Empty members are
+  // left out: unpacking one leaves a decompressor of the library's unfreed, and there is nothing in
+  // them to unpack.
+  if (!gcab_cabinet_extract(cabinet, nullptr, HasContent, nullptr, nullptr, nullptr, &error))
     return GcabFailure("cannot unpack the cabinet", error);
 
   std::vector<CabinetMember> members;

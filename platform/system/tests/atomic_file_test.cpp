@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/system/tests/temp_folder.h"
 
 namespace platform {
@@ -21,7 +24,8 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporary) {
 }
 
 TEST(AtomicFile, EveryFailureLeavesThePreviousFileIntact) {
-  for (AtomicWriteFault fault : {AtomicWriteFault::DiskFull, AtomicWriteFault::SyncFails, AtomicWriteFault::RenameFails}) {
+  for (AtomicWriteFault fault : {AtomicWriteFault::DiskFull, AtomicWriteFault::WriteFails, AtomicWriteFault::SyncFails,
+                                 AtomicWriteFault::RenameFails}) {
     TempFolder temp;
     const auto file = temp.path() / "registry.txt";
     WriteHostFile(file, "previous content");
@@ -32,6 +36,30 @@ TEST(AtomicFile, EveryFailureLeavesThePreviousFileIntact) {
     EXPECT_EQ(ReadHostText(file), "previous content");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1) << "temporary left behind";
   }
+}
+
+TEST(AtomicFile, AFaultInForceReachesWritesThatPassNoneOfTheirOwn) {
+  TempFolder temp;
+  const auto registry = temp.path() / "registry.txt";
+  const auto log = temp.path() / "unTarvik.log";
+  WriteHostFile(registry, "previous registry");
+  {
+    ScopedFileFault full(AtomicWriteFault::DiskFull, "registry.txt");
+    const Status status = WriteFileAtomically(registry, "new registry");
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.message.find(std::strerror(ENOSPC)), std::string::npos) << status.message;
+    EXPECT_TRUE(WriteFileAtomically(log, "log"));  // another file is not affected
+    {
+      ScopedFileFault everything(AtomicWriteFault::RenameFails);
+      EXPECT_FALSE(WriteFileAtomically(log, "log 2"));
+    }
+    EXPECT_TRUE(WriteFileAtomically(log, "log 3"));  // the outer fault is in force again
+    EXPECT_FALSE(WriteFileAtomically(registry, "new registry"));
+  }
+  EXPECT_EQ(ReadHostText(registry), "previous registry");
+  EXPECT_EQ(ReadHostText(log), "log 3");
+  EXPECT_TRUE(WriteFileAtomically(registry, "new registry"));
+  EXPECT_EQ(ReadHostText(registry), "new registry");
 }
 
 TEST(AtomicFile, MissingFolderIsReportedWithTheFileName) {

@@ -1,7 +1,10 @@
 #include "platform/system/registry.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "platform/system/file_faults.h"
 #include "platform/system/random.h"
 #include "platform/system/registry_text.h"
 #include "platform/system/tests/temp_folder.h"
@@ -181,6 +184,43 @@ TEST_F(RegistryFile, UnparseableFileIsKeptAsideAndReported) {
     EXPECT_TRUE(registry.CreateKey(kHklm, "Fresh"));
     EXPECT_TRUE(Registry::Open(path).KeyExists(kHklm, "fresh"));
   }
+}
+
+TEST_F(RegistryFile, APipeInPlaceOfTheFileIsSetAsideWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  Registry registry = Registry::Open(file);  // blocked for good before
+  EXPECT_NE(registry.LoadProblem().find("not a regular file"), std::string::npos) << registry.LoadProblem();
+  EXPECT_TRUE(registry.CreateKey(kHklm, kSettingsKey));
+  EXPECT_TRUE(Registry::Open(file).KeyExists(kHklm, kSettingsKey));
+}
+
+TEST_F(RegistryFile, AFileThatCannotBeSetAsideIsNeverOverwritten) {
+  const std::string damaged = "noctaris-registry 1\nkey \"HKEY_NOWHERE\"\n";
+  WriteHostFile(file, damaged);
+  ScopedFileFault renameFails(AtomicWriteFault::RenameFails, std::string(kRegistryFileName));
+  Registry registry = Registry::Open(file);
+  EXPECT_NE(registry.LoadProblem().find("could not move it aside"), std::string::npos) << registry.LoadProblem();
+  EXPECT_NE(registry.LoadProblem().find("changes will not be saved"), std::string::npos) << registry.LoadProblem();
+  const Status status = registry.CreateKey(kHklm, kSettingsKey);
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.message.find("not saved"), std::string::npos) << status.message;
+  EXPECT_EQ(ReadHostText(file), damaged);
+}
+
+TEST_F(RegistryFile, MessagesEchoOnlyAnExcerptOfWhatTheFileHolds) {
+  const std::string hugeName(10 * 1024 * 1024, 'k');
+  for (const std::string& line : {"key \"HKEY_USERS\\" + hugeName + "\\\\x\"", "key \"HKEY_USERS\"\nvalue \"x\" dword " + hugeName,
+                                  "key \"HKEY_USERS\"\nvalue \"x\" " + hugeName + " 1"}) {
+    TempFolder folder;
+    const auto path = folder.path() / "registry.txt";
+    WriteHostFile(path, "noctaris-registry 1\n" + line + "\n");
+    const std::string problem = Registry::Open(path).LoadProblem();
+    EXPECT_NE(problem.find("kkkk..."), std::string::npos) << problem.substr(0, 300);
+    EXPECT_LT(problem.size(), 1000u) << problem.substr(0, 300);
+  }
+  Registry registry;
+  const std::string refused = registry.QueryValue(kHklm, hugeName, hugeName).status.message;
+  EXPECT_LT(refused.size(), 1000u) << refused.substr(0, 300);
 }
 
 TEST_F(RegistryFile, CommentsBlankLinesAndDecimalNumbersAreAccepted) {

@@ -120,6 +120,96 @@ TEST(EditMultiLine, TypingKeepsTheCaretLineInView) {
   }
 }
 
+// An edit box whose keyboard handlers a test can call straight away.
+class KeyedEdit : public Edit {
+ public:
+  using Edit::OnChar;
+  using Edit::OnKeyDown;
+};
+
+// Typing appends in place: the text's storage moves only when it grows, a dozen times for
+// 20,000 characters, not once a character as a copy of the whole text per keystroke did
+// (which made typing a million characters take minutes).
+TEST(EditTyping, TypingEditsTheTextInPlace) {
+  for (uint32_t style : {uint32_t{0}, uint32_t{kEditNumber}, uint32_t{kEditMultiLine | kEditVScroll}}) {
+    SCOPED_TRACE(style);
+    testing::ScriptedSystem s;
+    Window owner;
+    owner.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "owner");
+    KeyedEdit edit;
+    edit.Create(s.System(), &owner, Rect{0, 0, 100, 70}, "", 1008, kStyleVisible | style);
+    constexpr int kTyped = 20000;
+    int moves = 0;
+    const char* storage = edit.Text().data();
+    for (int i = 0; i < kTyped; ++i) {
+      edit.OnChar(style & kEditMultiLine && i % 7 == 6 ? ' ' : '0' + i % 10);
+      if (edit.Text().data() != storage) ++moves;
+      storage = edit.Text().data();
+    }
+    EXPECT_EQ(edit.Text().size(), static_cast<size_t>(kTyped));
+    EXPECT_LT(moves, 30);
+  }
+}
+
+// The lines a multi-line box keeps while text is typed, deleted and inserted anywhere are
+// the lines the whole text wraps into: the box paints what a box given the text at once does.
+TEST(EditMultiLine, LinesKeptWhileEditingMatchAFreshWrap) {
+  testing::ScriptedSystem s;
+  Window owner;
+  owner.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "owner");
+  KeyedEdit edit;
+  edit.Create(s.System(), &owner, Rect{0, 0, 100, 70}, "", 1008, kStyleVisible | kEditMultiLine | kEditVScroll);
+  const auto type = [&](const std::string& text) {
+    for (char c : text) edit.OnChar(c == '\n' ? '\r' : c);
+  };
+  const auto press = [&](int key, int times) {
+    for (int i = 0; i < times; ++i) edit.OnKeyDown(key, false);
+  };
+  const auto expectSameAsFresh = [&](const char* step) {
+    SCOPED_TRACE(step);
+    Edit fresh;
+    fresh.Create(s.System(), &owner, Rect{0, 0, 100, 70}, "", 1009, kStyleVisible | kEditMultiLine | kEditVScroll);
+    fresh.SetText(edit.Text());
+    ASSERT_EQ(edit.LineCount(), fresh.LineCount());
+    const gfx::Handle bitmap = gfx::CreateBitmap(100, 70);
+    const gfx::Handle dc = gfx::CreateMemoryDc();
+    gfx::Select(dc, bitmap);
+    for (int first = 0; first < edit.LineCount(); first += 3) {
+      edit.ScrollLines(first - edit.FirstVisibleLine());
+      fresh.ScrollLines(first - fresh.FirstVisibleLine());
+      ASSERT_EQ(edit.FirstVisibleLine(), fresh.FirstVisibleLine());
+      edit.PaintInto(dc);
+      const gfx::Surface typed = *gfx::DcSurface(dc);
+      fresh.PaintInto(dc);
+      ASSERT_EQ(typed.pixels, gfx::DcSurface(dc)->pixels) << "lines from " << first;
+    }
+    gfx::DeleteDc(dc);
+    gfx::DeleteObject(bitmap);
+  };
+
+  type("Betelgeuse and Rigel mark the shoulder and the foot of Orion, the hunter of the winter sky.\n");
+  type("Sirius follows him across the south, the brightest star of all.");
+  expectSameAsFresh("typed at the end");
+  press(key::kHome, 1);
+  type("Tonight: ");
+  expectSameAsFresh("typed at the start");
+  press(key::kRight, 40);
+  press(key::kDelete, 12);
+  type("averylongwordthatdoesnotfitononeline ");
+  expectSameAsFresh("deleted and typed in the first paragraph");
+  press(key::kRight, 60);
+  edit.OnChar('\b');
+  edit.OnChar('\b');
+  type("\n\n");
+  expectSameAsFresh("a paragraph split in two");
+  press(key::kEnd, 1);
+  for (int i = 0; i < 50; ++i) edit.OnChar('\b');
+  expectSameAsFresh("deleted back from the end");
+  press(key::kHome, 1);
+  press(key::kDelete, 200);
+  expectSameAsFresh("deleted from the start across lines and paragraphs");
+}
+
 // A frame stand-in that counts the commands it receives.
 class CommandCounter : public Window {
  public:
