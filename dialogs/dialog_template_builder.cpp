@@ -15,13 +15,7 @@ DialogTemplateBuilder::DialogTemplateBuilder(int dialogId, std::string_view capt
 
 DialogTemplateBuilder& DialogTemplateBuilder::Add(ui::ControlKind kind, int id, std::string_view text, ui::DuRect rect,
                                                   uint32_t style) {
-    ui::ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = std::string(text);
-    control.rect = rect;
-    control.style = style;
-    template_.controls.push_back(std::move(control));
+    template_.controls.push_back(ui::MakeControlTemplate(kind, id, std::string(text), rect, style));
     return *this;
 }
 

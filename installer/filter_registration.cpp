@@ -1,5 +1,8 @@
 #include "installer/filter_registration.h"
 
+#include <optional>
+#include <vector>
+
 #include "installer/desktop_copy.h"
 #include "installer/resource_ids.h"
 #include "installer/string_table.h"
@@ -114,13 +117,26 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
 }  // namespace
 
 OpenKey LoggedRegistry::CreateKey(const OpenKey& parent, const std::string& subkey, bool forced) {
-  const std::string path = parent.path.empty() ? subkey : parent.path + "\\" + subkey;
-  bool created = false;
-  if (platform::Status made = registry_.CreateKey(parent.root, path, &created); !made)
-    throw CFilterException(made.message);
-  const bool deleteOnUninstall = created || forced;
-  ThrowOnLogFailure(parent.path.empty() ? log_.RecordRootKey(parent.root, subkey, deleteOnUninstall)
-                                        : log_.RecordSubkey(subkey, deleteOnUninstall));
+  const std::optional<std::vector<std::string>> names = platform::SplitKeyPath(subkey);
+  if (!names || names->empty()) throw CFilterException("invalid registry key \"" + subkey + "\"");
+  // The key is made one level at a time, so that every key made on the way is logged too,
+  // outermost first, with Delete: uninstalling then leaves no empty parent behind. Each is
+  // logged as soon as it exists, so a failure later on leaves nothing unrecorded.
+  std::string path = parent.path;
+  std::string logged;
+  for (std::size_t level = 0; level < names->size(); ++level) {
+    const bool asked = level + 1 == names->size();
+    path += (path.empty() ? "" : "\\") + (*names)[level];
+    logged = asked ? subkey : logged + (logged.empty() ? "" : "\\") + (*names)[level];
+    bool created = false;
+    const platform::Status made = registry_.CreateKey(parent.root, path, &created);
+    if (created || asked) {
+      const bool deleteOnUninstall = created || forced;
+      ThrowOnLogFailure(parent.path.empty() ? log_.RecordRootKey(parent.root, logged, deleteOnUninstall)
+                                            : log_.RecordSubkey(logged, deleteOnUninstall));
+    }
+    if (!made) throw CFilterException(made.message);
+  }
   return OpenKey{parent.root, path};
 }
 

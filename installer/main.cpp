@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kCommandLineErrorExitCode = 2;
+// Set for the programs tarvik starts (and libraries loaded into it) when it runs headless.
+constexpr const char* kHeadlessVariable = "NOCTARIS_HEADLESS";
 // The installation did not complete: it failed, was cancelled, or never started.
 constexpr int kNotInstalledExitCode = 3;
 
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
   if (!setupFolder) return Fail("the setup folder has no desktop path: " + setupFolder.status.message);
   if (const platform::Status exported = installer::ExportMachineRoots(*desktop); !exported)
     return Fail(exported.message);
+  // A headless installation stays headless to the end: the Application Manager it starts must
+  // not open a window that nobody will close, even where a display is at hand.
+  if (line.headless && ::setenv(kHeadlessVariable, "1", 1) != 0) return Fail("cannot pass on the headless mode");
 
   ui::HostSessionOptions options;
   options.headless = line.headless;

@@ -1,7 +1,7 @@
 #include "installer/uninstall_log.h"
 
-#include "installer/log_escaping.h"
 #include "installer/setup_description.h"
+#include "platform/system/profile_escaping.h"
 #include "platform/system/profile_strings.h"
 
 namespace installer {
@@ -13,6 +13,8 @@ constexpr std::size_t kLogReadBufferBytes = 4 * kProfileBufferBytes;
 const char* FlagText(bool flag) { return flag ? "true" : "false"; }
 
 }  // namespace
+
+bool IsQuotedText(std::string_view text) { return text.size() >= 2 && text.front() == '"' && text.back() == '"'; }
 
 std::string_view ShortRootName(platform::RegistryRoot root) {
   switch (root) {
@@ -33,11 +35,11 @@ void UninstallLog::Open(const std::filesystem::path& hostFile) {
 }
 
 platform::Status UninstallLog::Write(const std::string& section, const std::string& key, const std::string& value) {
-  return platform::WriteProfileString(file_, section, key, EscapeLogValue(value));
+  return platform::WriteProfileString(file_, section, key, platform::EscapeProfileValue(value));
 }
 
 std::string UninstallLog::Read(const std::string& section, const std::string& key) const {
-  return UnescapeLogValue(platform::ReadProfileString(file_, section, key, "", kLogReadBufferBytes));
+  return platform::UnescapeProfileValue(platform::ReadProfileString(file_, section, key, "", kLogReadBufferBytes));
 }
 
 platform::Status UninstallLog::RecordFile(const std::string& path) {

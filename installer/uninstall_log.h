@@ -1,11 +1,13 @@
 #pragma once
 // The uninstall log "unTarvik.log": a profile file recording every file the filter stage
 // copied and every registry key and value it wrote, with the old values, for the uninstaller.
-// Values are escaped (log_escaping.h). Nothing is recorded while the log is not open.
+// Values are escaped (platform/system/profile_escaping.h). Nothing is recorded while the log is
+// not open.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/system/registry_tree.h"
 #include "platform/system/status.h"
@@ -13,6 +15,10 @@
 namespace installer {
 
 inline constexpr const char* kUninstallLogName = "unTarvik.log";
+
+// The rule of the quote markers (OldQuoted, NewQuoted): the profile rules strip a pair of
+// enclosing double quotes, so a text of at least two bytes that begins and ends with one is marked.
+bool IsQuotedText(std::string_view text);
 
 // "HKCR", "HKCU", "HKLM" or "HKU".
 std::string_view ShortRootName(platform::RegistryRoot root);

@@ -2,8 +2,8 @@
 // and each partnership, the uninstall entry, and the log that records all of it.
 #include "installer/filter_registration.h"
 
-#include "installer/log_escaping.h"
 #include "installer/tests/run_fixture.h"
+#include "platform/system/profile_escaping.h"
 #include "platform/system/profile_strings.h"
 
 namespace installer {
@@ -21,7 +21,7 @@ class FilterRegistration : public testing::RunFixture {
   }
   std::filesystem::path LogFile(const std::string& folder) const { return DesktopHost(folder) / "unTarvik.log"; }
   std::string Log(const std::string& folder, const std::string& section, const std::string& key) const {
-    return UnescapeLogValue(platform::ReadProfileString(LogFile(folder), section, key, "<missing>", 4000));
+    return platform::UnescapeProfileValue(platform::ReadProfileString(LogFile(folder), section, key, "<missing>", 4000));
   }
 };
 
@@ -69,28 +69,87 @@ TEST_F(FilterRegistration, ChannelTwoWritesTheFilterForTheMachineAndEachPartner)
   EXPECT_TRUE(RecordHasLineStarting("AppManager"));
 
   // The log, in the order of the writes: the uninstall entry, the application, the library,
-  // the machine's keys, the partners' keys.
+  // the machine's keys, the partners' keys. A key made on the way to the one asked for has a
+  // section of its own, before it, so that the uninstaller can take it back too.
   const std::string logFolder = "C:/Program Files/Windows CE Services/Noctaris Pro";
-  EXPECT_EQ(Log(logFolder, "Key00", "Keypath"), "HKLM\\" + uninstall);
-  EXPECT_EQ(Log(logFolder, "Key00", "Delete"), "true");
-  EXPECT_EQ(Log(logFolder, "Key00_Value01", "Name"), "UninstallString");
-  EXPECT_EQ(Log(logFolder, "Key00_Value01", "NewQuoted"), "true");
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", "true"},
+      {"HKLM\\" + uninstall, "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows CE Services", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows CE Services\\Filters", "true"},
+      {"HKLM\\" + machineKey, "true"},
+      {"HKLM\\" + machineKey + "\\InstalledFilters", "true"},
+      {"HKCR\\CLSID", "true"},
+      {"HKCR\\" + classKey, "true"},
+      {"HKCR\\" + classKey + "\\DefaultIcon", "true"},
+      {"HKCR\\" + classKey + "\\InProcServer32", "true"},
+      {"HKCR\\" + classKey + "\\PegasusFilter", "true"},
+      {"HKCR\\.nxd", "true"},
+      {"HKCR\\nxdfile", "true"},
+      {"HKCR\\.nxs", "true"},
+      {"HKCR\\nxsfile", "true"},
+      {"HKCR\\nxsfile\\DefaultIcon", "true"},
+      {"HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P1\\Filters", "true"},
+      {"HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P1\\Filters\\.nxd", "true"},
+      {"HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P1\\Filters\\.nxd\\InstalledFilters", "true"},
+      {"HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P2\\Filters", "true"},
+      {"HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P2\\Filters\\.nxd", "true"},
+      {"HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P2\\Filters\\.nxd\\InstalledFilters", "true"},
+  };
+  EXPECT_EQ(Log(logFolder, "Counts", "Keys"), std::to_string(keys.size()));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string section = IndexedSection("Key", static_cast<std::int32_t>(i));
+    EXPECT_EQ(Log(logFolder, section, "Keypath"), keys[i].first) << section;
+    EXPECT_EQ(Log(logFolder, section, "Delete"), keys[i].second) << section;
+  }
+  // Keys made on the way have no values; the values belong to the keys asked for.
+  EXPECT_EQ(Log(logFolder, "Key00", "Values"), "<missing>");
+  EXPECT_EQ(Log(logFolder, "Key01", "Values"), "2");
+  EXPECT_EQ(Log(logFolder, "Key01_Value01", "Name"), "UninstallString");
+  EXPECT_EQ(Log(logFolder, "Key01_Value01", "NewQuoted"), "true");
+  EXPECT_EQ(Log(logFolder, "Key04_Value00", "Name"), "DefaultImport");
+  EXPECT_EQ(Log(logFolder, "Key06", "Values"), "<missing>");
+  EXPECT_EQ(Log(logFolder, "Key08_Value00", "Delete"), "true");
   EXPECT_EQ(Log(logFolder, "Application", "Name"), "Noctaris");
   EXPECT_EQ(Log(logFolder, "Application", "Display"), "Noctaris Pro File Filters");
   EXPECT_EQ(Log(logFolder, "File00", "Path"), library);
   EXPECT_EQ(Log(logFolder, "Counts", "Files"), "1");
-  EXPECT_EQ(Log(logFolder, "Key01", "Keypath"), "HKLM\\" + machineKey);
-  EXPECT_EQ(Log(logFolder, "Key02", "Keypath"), "HKLM\\" + machineKey + "\\InstalledFilters");
-  EXPECT_EQ(Log(logFolder, "Key03", "Keypath"), "HKCR\\" + classKey);
-  EXPECT_EQ(Log(logFolder, "Key04", "Keypath"), "HKCR\\" + classKey + "\\DefaultIcon");
-  EXPECT_EQ(Log(logFolder, "Key04_Value00", "Delete"), "true");
-  // 1 uninstall key, 10 machine keys (2 filter keys, 4 class keys, .nxd, nxdfile, .nxs, nxsfile,
-  // nxsfile\DefaultIcon minus the missing desktop icon), 2 keys for each partner.
-  EXPECT_EQ(Log(logFolder, "Counts", "Keys"), std::to_string(1 + 2 + 4 + 5 + 2 * 2));
-  EXPECT_EQ(Log(logFolder, "Key12", "Keypath"),
-            "HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P1\\Filters\\.nxd");
-  EXPECT_EQ(Log(logFolder, "Key15", "Keypath"),
-            "HKCU\\Software\\Microsoft\\Windows CE Services\\Partners\\P2\\Filters\\.nxd\\InstalledFilters");
+}
+
+TEST_F(FilterRegistration, OnlyKeysThisInstallationMadeAreMarkedForDeletion) {
+  // Keys that were there are logged when asked for, but not when passed on the way; keys made
+  // on the way are logged, and those asked for below an open key continue its path.
+  const std::string clsidKey = "CLSID\\{6C2D1E40-7A1B-4C3D-9E8F-0A1B2C3D4E5F}";
+  ASSERT_TRUE(desktop.registry.CreateKey(RegistryRoot::ClassesRoot, clsidKey + "\\InProcServer32"));
+  ASSERT_TRUE(desktop.registry.CreateKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Pegasus"));
+  WriteDistribution({{"Settings/LicenseAgreement", kLeftOut}});
+  EXPECT_EQ(Install(), 0);
+  const std::string folder = "C:/Program Files/Noctaris Pro";
+  std::map<std::string, std::string> logged;  // key path -> Delete
+  const int count = std::stoi(Log(folder, "Counts", "Keys"));
+  for (int key = 0; key < count; ++key)
+    logged[Log(folder, IndexedSection("Key", key), "Keypath")] = Log(folder, IndexedSection("Key", key), "Delete");
+  const std::map<std::string, std::string> expected = {
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Noctaris", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Pegasus\\Filters", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Pegasus\\Filters\\.nxs", "true"},
+      {"HKLM\\SOFTWARE\\Microsoft\\Pegasus\\Filters\\.nxs\\InstalledFilters", "true"},
+      {"HKCR\\" + clsidKey, "false"},
+      {"HKCR\\" + clsidKey + "\\DefaultIcon", "true"},
+      {"HKCR\\" + clsidKey + "\\InProcServer32", "false"},
+      {"HKCR\\" + clsidKey + "\\PegasusFilter", "true"},
+      {"HKCR\\.nxd", "true"},
+      {"HKCR\\nxdfile", "true"},
+      {"HKCR\\nxdfile\\DefaultIcon", "true"},
+      {"HKCR\\.nxs", "true"},
+      {"HKCR\\nxsfile", "true"},
+      {"HKCR\\nxsfile\\DefaultIcon", "true"},
+  };
+  EXPECT_EQ(logged, expected);
+  EXPECT_EQ(static_cast<std::size_t>(count), expected.size());
 }
 
 TEST_F(FilterRegistration, OldValuesAreLoggedIntactForTheUninstaller) {
@@ -104,13 +163,14 @@ TEST_F(FilterRegistration, OldValuesAreLoggedIntactForTheUninstaller) {
   WriteDistribution({{"Settings/LicenseAgreement", kLeftOut}, {"Filter00/DeskDescription", "100% 'Sky'"}});
   EXPECT_EQ(Install(), 0);
   const std::string folder = "C:/Program Files/Noctaris Pro";
-  // Key03 is the class key, not created by this installation.
-  EXPECT_EQ(Log(folder, "Key03", "Keypath"), "HKCR\\" + clsidKey);
-  EXPECT_EQ(Log(folder, "Key03", "Delete"), "false");
-  EXPECT_EQ(Log(folder, "Key03_Value00", "OldValue"), old);
-  EXPECT_EQ(Log(folder, "Key03_Value00", "NewValue"), "100% 'Sky'");
-  EXPECT_EQ(Log(folder, "Key03_Value00", "Delete"), "false");
-  EXPECT_EQ(Log(folder, "Key03_Value00", "OldQuoted"), "<missing>");
+  // Key10 is the class key, not created by this installation (after the Uninstall entry with
+  // the five keys above it and the four filter keys).
+  EXPECT_EQ(Log(folder, "Key10", "Keypath"), "HKCR\\" + clsidKey);
+  EXPECT_EQ(Log(folder, "Key10", "Delete"), "false");
+  EXPECT_EQ(Log(folder, "Key10_Value00", "OldValue"), old);
+  EXPECT_EQ(Log(folder, "Key10_Value00", "NewValue"), "100% 'Sky'");
+  EXPECT_EQ(Log(folder, "Key10_Value00", "Delete"), "false");
+  EXPECT_EQ(Log(folder, "Key10_Value00", "OldQuoted"), "<missing>");
   // Every log line is one line: the old text's line break is escaped.
   for (const std::string& line : testing::Lines(testing::ReadFile(LogFile(folder))))
     EXPECT_TRUE(line.empty() || line.front() == '[' || line.find('=') != std::string::npos) << line;
@@ -174,20 +234,9 @@ TEST_F(FilterRegistration, RefusingTheQuestionSkipsTheFilters) {
   EXPECT_EQ(ui.shown, std::vector<int>{129});
 }
 
-TEST(LogEscaping, ValuesSurviveTheProfileRules) {
-  testing::ScratchFolder scratch;
-  const std::filesystem::path file = scratch.path() / "log.ini";
-  const std::string values[] = {"plain", "", " lead and trail ", "line\r\nbreak", "100%25 literal", "'single'",
-                                "\"double\"", "tab\tinside", "\x7f", "=;[x]", "caf\xC3\xA9"};
-  for (const std::string& value : values) {
-    ASSERT_TRUE(platform::WriteProfileString(file, "S", "K", EscapeLogValue(value))) << value;
-    std::string read = UnescapeLogValue(platform::ReadProfileString(file, "S", "K", "", 4000));
-    if (IsQuotedText(value)) read = "\"" + read + "\"";
-    EXPECT_EQ(read, value);
-  }
-  EXPECT_EQ(EscapeLogValue(" a\n%"), "%20a%0A%25");
-  EXPECT_EQ(UnescapeLogValue("%zz%4"), "%zz%4");
-  EXPECT_FALSE(IsQuotedText("\""));
+TEST(LogQuoteMarkers, MarkTextsTheProfileRulesWouldUnquote) {
+  EXPECT_TRUE(IsQuotedText("\"\""));
+  EXPECT_FALSE(IsQuotedText("\""));  // one quote is no pair the reader would strip
 }
 
 }  // namespace

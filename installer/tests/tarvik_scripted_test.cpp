@@ -15,11 +15,18 @@ namespace {
 
 using testing::kLeftOut;
 
-// Runs a program with extra environment variables; its exit code, and its output in `output`.
+// Runs a program with extra environment variables ("NAME=value", replacing the test's own);
+// its exit code, and its output in `output`.
 int RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                const std::filesystem::path& outputFile, std::string* output) {
   std::vector<std::string> variables;
-  for (char** v = environ; *v; ++v) variables.emplace_back(*v);
+  for (char** v = environ; *v; ++v) {
+    const std::string variable = *v;
+    const std::string name = variable.substr(0, variable.find('=') + 1);
+    if (std::none_of(environment.begin(), environment.end(),
+                     [&](const std::string& given) { return given.rfind(name, 0) == 0; }))
+      variables.push_back(variable);
+  }
   variables.insert(variables.end(), environment.begin(), environment.end());
   std::vector<char*> envp, argv;
   for (std::string& v : variables) envp.push_back(v.data());
@@ -124,11 +131,13 @@ TEST_F(TarvikProgram, ChannelOneFromStartToSuccess) {
 TEST_F(TarvikProgram, ChannelTwoFromStartToTheApplicationManager) {
   Provision(2, {"--partner", "P1"});
   WriteDistribution({{"Settings/LicenseAgreement", kLeftOut}});
+  // The installer is headless, so the manager it starts must be too, whatever it inherits.
   const int exit = RunScript(
       "expect-text Noctaris Pro will now be installed onto your Windows\u00AE CE device.\n"
       "click 1\nexpect-text Select Desktop Destination\nok\n"
       "expect-text File Filters\nok\n"
-      "expect-text The Windows\u00AE CE Application Manager will now\nanswer ok\n");
+      "expect-text The Windows\u00AE CE Application Manager will now\nanswer ok\n",
+      {"NOCTARIS_HEADLESS=0", "DISPLAY=:0"});
   EXPECT_EQ(exit, 0) << output;
   const std::filesystem::path destination = DesktopRoot() / "C:" / "Program Files" / "Windows CE Services" / "Noctaris Pro";
   for (const char* file : {"Noctaris.ini", "noctaris.cab", "data.cab", "libnxfilter.so", "unTarvik.exe", "unTarvik.log"})
@@ -137,7 +146,8 @@ TEST_F(TarvikProgram, ChannelTwoFromStartToTheApplicationManager) {
   for (int attempt = 0; attempt < 200 && RecordText().find("AppManager") == std::string::npos; ++attempt)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_NE(RecordText().find("AppManager [C:\\Program Files\\Windows CE Services\\Noctaris Pro\\Noctaris.ini] desktop=" +
-                              DesktopRoot().string()),
+                              DesktopRoot().string() + " device=" + (scratch.path() / "device").string() +
+                              " headless=1\n"),
             std::string::npos)
       << RecordText();
 }
@@ -148,14 +158,20 @@ TEST_F(TarvikProgram, CancelAtEveryQuestion) {
     int generation;
     std::string script;
     std::vector<std::string> environment;
+    std::string missingFile = {};     // left out of the distribution
+    std::string blockingFolder = {};  // a folder in the desktop root where a copy must go
+    int exitCode = 3;
   };
   const std::string confirm = "expect-text Are you sure you want to exit this installation?\n";
+  const std::string managerFolder = "C:/Program Files/Windows CE Services/Noctaris Pro";
   const std::vector<Case> cases = {
       {"main window", 1, "cancel\n" + confirm + "answer no\ncancel\n" + confirm + "answer yes\n", {}},
       {"licence", 1, "click 1\ncancel\n" + confirm + "answer no\ncancel\n" + confirm + "answer yes\n", {}},
       {"filter question", 1, "click 1\nok\ncancel\nexpect-text install the file filters later\nanswer ok\n"
-                             "expect-text Successfully Installed\nanswer ok\n", {}},
+                             "expect-text Successfully Installed\nanswer ok\n", {}, "", "", 0},
       {"destination", 2, "click 1\nok\ncancel\n" + confirm + "answer no\ncancel\n" + confirm + "answer yes\n", {}},
+      {"filter destination", 1, "click 1\nok\nok\nexpect-text Select Desktop Destination\ncancel\n" + confirm +
+                                    "answer yes\n", {}},
       {"previous installation", 1, "click 1\nok\nexpect-text A previous installation\nanswer no\n" + confirm +
                                        "answer no\nexpect-text A previous installation\nanswer no\n" + confirm +
                                        "answer yes\n",
@@ -163,24 +179,79 @@ TEST_F(TarvikProgram, CancelAtEveryQuestion) {
       {"free space", 1, "click 1\nok\nexpect-text free at least 3690 bytes\nanswer yes\nanswer no\n" + confirm +
                             "answer yes\n",
        {"TEST_LOADER_FREE=10"}},
+      {"copy retry", 2, "click 1\nok\nok\nexpect-text This file already exists.\nclick 6\n"
+                        "expect-text Could not copy file.\nanswer yes\nexpect-text Could not copy file.\nanswer cancel\n"
+                        "expect-text There was an error while copying\nanswer ok\n",
+       {}, "", managerFolder + "/Noctaris.ini"},
+      {"uninstaller failure", 1, "click 1\nok\nok\nok\nexpect-text The uninstaller failed to initialize correctly.\n"
+                                 "answer no\n" + confirm + "answer yes\n",
+       {}, "unTarvik.exe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(DesktopRoot());
+    std::filesystem::remove_all(Setup());
     Provision(c.generation, {"--partner", "P1"});
     WriteDistribution({});
+    if (!c.missingFile.empty()) std::filesystem::remove(Setup() / c.missingFile);
+    if (!c.blockingFolder.empty()) std::filesystem::create_directories(DesktopRoot() / c.blockingFolder);
     const int exit = RunScript(c.script, c.environment);
-    EXPECT_EQ(exit, std::string(c.name) == "filter question" ? 0 : 3) << output;
-    if (std::string(c.name) != "filter question") {
+    EXPECT_EQ(exit, c.exitCode) << output;
+    if (c.exitCode != 0) {
       EXPECT_EQ(RegistryText().find("Filters\\.nxs"), std::string::npos);
     }
   }
 }
 
-TEST_F(TarvikProgram, StartUpFailuresEndBeforeThePrompt) {
+TEST_F(TarvikProgram, EachLoadResultOfTheDescriptionShowsItsMessage) {
+  struct Case {
+    const char* name;
+    int generation;  // of the desktop's device services
+    testing::DescriptionKeys changes;
+    std::vector<std::string> missing;  // files left out of the distribution
+    std::string script;                // what the user sees and answers
+    int exitCode;
+  };
+  const std::string cancelAtPrompt = "cancel\nanswer yes\n";
+  const std::string unsupported = "Windows\u00AE CE Version 1.0 has been detected on your\n";
+  const std::vector<Case> cases = {
+      {"loader channel", 1, {}, {}, "expect-text will now be loaded onto your Windows\u00AE CE device.\n" + cancelAtPrompt, 3},
+      {"manager channel", 2, {}, {}, "expect-text will now be installed onto your Windows\u00AE CE device.\n" + cancelAtPrompt, 3},
+      {"no description", 1, {}, {"Tarvik.tdf"}, "expect-text The setup initialization file is either\nanswer ok\n", 3},
+      {"no CEAppName", 1, {{"Settings/CEAppName", kLeftOut}}, {}, "expect-text missing or corrupt.\nanswer ok\n", 3},
+      {"loader not supported", 1, {{"Settings/SupportCE10", "false"}}, {},
+       "expect-text " + unsupported + "expect-text Please contact the software distributor.\nanswer ok\n", 3},
+      {"manager not supported, leave", 2, {{"Settings/SupportCE20", "false"}}, {},
+       "expect-text Windows\u00AE CE Version 2.0 has been detected\nexpect-text Would you like to continue anyway?\n"
+       "answer no\n",
+       3},
+      {"manager not supported, take the loader", 2, {{"Settings/SupportCE20", "false"}}, {},
+       "expect-text Would you like to continue anyway?\nanswer yes\n"
+       "expect-text will now be loaded onto your Windows\u00AE CE device.\n" + cancelAtPrompt,
+       3},
+      {"format too new", 1, {{"Wizard/FileVersion", "5"}}, {}, "expect-text The setup file format is newer than\nanswer ok\n",
+       3},
+      {"distributor library missing", 1, {{"Settings/TarvikDLL", "libhooks.so"}}, {},
+       "expect-text A distributor-provided DLL\nanswer ok\nexpect-text One or more files are missing.\nanswer ok\n", 3},
+      {"load script missing", 1, {}, {"Noctaris.ld"}, "expect-text Could not locate the script file.\nanswer ok\n", 3},
+      {"cabinet missing", 2, {}, {"data.cab"}, "expect-text One or more files are missing.\nanswer ok\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(DesktopRoot());
+    std::filesystem::remove_all(Setup());
+    std::filesystem::remove(Record());
+    Provision(c.generation);
+    WriteDistribution(c.changes);
+    for (const std::string& file : c.missing) std::filesystem::remove(Setup() / file);
+    EXPECT_EQ(RunScript(c.script), c.exitCode) << output;
+    // Loading writes nothing: no run began.
+    EXPECT_FALSE(std::filesystem::exists(Record())) << RecordText();
+  }
+}
+
+TEST_F(TarvikProgram, AHookLibraryWithoutHooksIsCorrupt) {
   Provision(1);
-  std::filesystem::create_directories(Setup());
-  EXPECT_EQ(RunScript("expect-text The setup initialization file is either\nanswer ok\n"), 3) << output;
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
   std::filesystem::copy_file(TARVIK_TEST_HOOKS_NONE, Setup() / "libhooks.so");
   EXPECT_EQ(RunScript("expect-text A distributor-provided DLL appears to be corrupt.\nanswer ok\n"), 3) << output;

@@ -8,16 +8,6 @@
 namespace ui {
 
 namespace {
-ControlTemplate Control(ControlKind kind, int id, std::string text, DuRect r, uint32_t style = kDefaultControlStyle) {
-  ControlTemplate c;
-  c.kind = kind;
-  c.id = id;
-  c.text = std::move(text);
-  c.rect = r;
-  c.style = style;
-  return c;
-}
-
 DialogTemplate FileTemplate(const FileDialogOptions& o) {
   DialogTemplate t;
   t.caption = o.mode == FileDialogMode::Open ? "Open" : "Save As";
@@ -26,12 +16,13 @@ DialogTemplate FileTemplate(const FileDialogOptions& o) {
   std::string folder = o.folder;
   if (!folder.empty() && folder.front() == '\\') folder.erase(0, 1);
   t.controls = {
-      Control(ControlKind::Static, kStaticId, "Name:", {4, 6, 24, 8}, kStyleVisible),
-      Control(ControlKind::Edit, kFileNameEditId, o.initialName, {30, 4, 126, 12}),
-      Control(ControlKind::Static, kStaticId, "Folder: " + folder, {4, 21, 152, 8}, kStyleVisible),
-      Control(ControlKind::ListBox, kFileListId, "", {4, 31, 152, 106}),
-      Control(ControlKind::PushButton, kIdOk, "OK", {22, 142, 50, 14}, kDefaultControlStyle | kButtonDefault),
-      Control(ControlKind::PushButton, kIdCancel, "Cancel", {88, 142, 50, 14}),
+      MakeControlTemplate(ControlKind::Static, kStaticId, "Name:", {4, 6, 24, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::Edit, kFileNameEditId, o.initialName, {30, 4, 126, 12}),
+      MakeControlTemplate(ControlKind::Static, kStaticId, "Folder: " + folder, {4, 21, 152, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::ListBox, kFileListId, "", {4, 31, 152, 106}),
+      MakeControlTemplate(ControlKind::PushButton, kIdOk, "OK", {22, 142, 50, 14},
+                          kDefaultControlStyle | kButtonDefault),
+      MakeControlTemplate(ControlKind::PushButton, kIdCancel, "Cancel", {88, 142, 50, 14}),
   };
   return t;
 }

@@ -8,10 +8,10 @@
 #include <iostream>
 
 #include "platform/system/atomic_file.h"
+#include "platform/system/device_paths.h"
 #include "standins/appmgr/appmgr_ini.h"
 #include "standins/appmgr/cabinet_install.h"
 #include "standins/services/connected_device.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/plain_file_name.h"
 #include "standins/services/standin_session.h"
 
@@ -30,7 +30,7 @@ platform::Result<fs::path> HostPathOf(const std::string& path, const StandInOpti
   auto desktop = platform::ResolveMachineRootFolder(platform::MachineKind::Desktop, options.desktopRoot,
                                                     platform::ProcessEnvironment());
   if (!desktop) return desktop.status;
-  return MapDesktopPath(*desktop, path);
+  return platform::MapToHost({*desktop, platform::MachineKind::Desktop}, path);
 }
 
 std::vector<std::string> InstallFromFolder(const platform::MachineRoot& device, const fs::path& folder,

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "platform/system/atomic_file.h"
+#include "platform/system/device_paths.h"
 #include "standins/ppcload/loader_command_line.h"
 #include "standins/services/connected_device.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/install_onto_device.h"
 #include "standins/services/plain_file_name.h"
 
@@ -105,7 +105,7 @@ std::int32_t DeviceLoader::Load(std::string_view commandLine, std::ostream& mess
 
   auto desktop = platform::ResolveMachineRootFolder(platform::MachineKind::Desktop, std::nullopt, environment_);
   if (!desktop) return refuse(kLoadBadCommandLine, desktop.status.message);
-  platform::Result<fs::path> scriptFile = MapDesktopPath(*desktop, parsed->scriptPath);
+  platform::Result<fs::path> scriptFile = platform::MapToHost({*desktop, platform::MachineKind::Desktop}, parsed->scriptPath);
   if (!scriptFile) return refuse(kLoadBadCommandLine, scriptFile.status.message);
   platform::Result<std::string> scriptText = platform::ReadHostFile(*scriptFile, kMaxLoadScriptBytes);
   if (!scriptText) return refuse(kLoadBadCommandLine, "the load script: " + scriptText.status.message);

@@ -5,9 +5,9 @@
 
 #include "platform/system/ascii_case.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/device_paths.h"
 #include "platform/system/registry.h"
 #include "platform/system/registry_text.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/registry_file.h"
 
 namespace standins {
@@ -53,21 +53,22 @@ class Undo {
   UndoReport Run() {
     for (auto file = log_.files.rbegin(); file != log_.files.rend(); ++file) UndoFile(*file);
     if (!LoadRegistry()) return report_;
+    // The Uninstall entry goes last, with the keys above it that the installation made, and only
+    // when all else is undone, so that the uninstaller can be run again from the list of programs.
+    const LoggedKey entry = UninstallEntry();
+    const auto holdsEntry = [&](const LoggedKey& key) {
+      return key.problem.empty() && (IsAtOrBelow(key, entry) || IsAtOrBelow(entry, key));
+    };
     std::vector<std::string> keysUndone;
-    for (std::size_t i = log_.keys.size(); i-- > 0;) {
-      const LoggedKey& key = log_.keys[i];
-      // The Uninstall entry goes last, and only when all else is undone, so that the uninstaller
-      // can be run again from the list of programs.
-      if (key.problem.empty() && IsAtOrBelow(key, UninstallEntry())) continue;
-      if (std::optional<std::string> problem = UndoKey(i)) {
-        report_.notUndone.push_back(key.section + " (" + key.keyPath + "): " + *problem);
-      } else {
-        keysUndone.push_back((key.remove ? "Deleted " : "Restored ") + key.keyPath);
+    for (std::size_t i = log_.keys.size(); i-- > 0;)
+      if (!holdsEntry(log_.keys[i])) UndoKeyEntry(i, keysUndone);
+    if (report_.Complete()) {
+      if (FindKey(tree_, RegistryRoot::LocalMachine, entry.subkey) != nullptr) {
+        DeleteKey(tree_, RegistryRoot::LocalMachine, entry.subkey);
+        keysUndone.push_back("Removed the Uninstall entry of " + log_.application);
       }
-    }
-    if (report_.Complete() && FindKey(tree_, RegistryRoot::LocalMachine, UninstallEntry().subkey) != nullptr) {
-      DeleteKey(tree_, RegistryRoot::LocalMachine, UninstallEntry().subkey);
-      keysUndone.push_back("Removed the Uninstall entry of " + log_.application);
+      for (std::size_t i = log_.keys.size(); i-- > 0;)
+        if (holdsEntry(log_.keys[i]) && !IsAtOrBelow(log_.keys[i], entry)) UndoKeyEntry(i, keysUndone);
     }
     SaveRegistry(keysUndone);
     return report_;
@@ -84,7 +85,7 @@ class Undo {
   void UndoFile(const LoggedFile& file) {
     const auto fail = [&](const std::string& why) { report_.notUndone.push_back(file.section + " (" + file.path + "): " + why); };
     if (!file.problem.empty()) return fail(file.problem);
-    platform::Result<fs::path> host = MapDesktopPath(places_.desktopRoot, file.path);
+    platform::Result<fs::path> host = platform::MapToHost({places_.desktopRoot, platform::MachineKind::Desktop}, file.path);
     if (!host) return fail(host.status.message);
     // The installation copies every file it logs into the folder of the log.
     std::error_code error;
@@ -114,15 +115,44 @@ class Undo {
     return true;
   }
 
+  void UndoKeyEntry(std::size_t index, std::vector<std::string>& keysUndone) {
+    const LoggedKey& key = log_.keys[index];
+    if (std::optional<std::string> problem = UndoKey(index)) {
+      report_.notUndone.push_back(key.section + " (" + key.keyPath + "): " + *problem);
+    } else if (key.remove && FindKey(tree_, key.root, key.subkey) != nullptr) {
+      keysUndone.push_back("Kept " + key.keyPath + ": other programs' keys are in it now");
+    } else {
+      keysUndone.push_back((key.remove ? "Deleted " : "Restored ") + key.keyPath);
+    }
+  }
+
+  // True when a key at or below `found` is one that no entry of the log leads to: another
+  // program put it there after the installation (newer entries have been undone by now).
+  bool HoldsKeysOfOthers(const RegistryKey& found, const std::string& path, RegistryRoot root) const {
+    return std::any_of(found.subkeys.begin(), found.subkeys.end(), [&](const RegistryKey& subkey) {
+      LoggedKey below;
+      below.root = root;
+      below.subkey = path + "\\" + subkey.name;
+      const bool logged = std::any_of(log_.keys.begin(), log_.keys.end(), [&](const LoggedKey& entry) {
+        return entry.problem.empty() && IsAtOrBelow(entry, below);
+      });
+      return !logged || HoldsKeysOfOthers(subkey, below.subkey, root);
+    });
+  }
+
   // Nothing when the entry is undone, else why not; an entry that cannot be undone changes nothing.
+  // A key the installation made goes with all below it, unless other programs have put keys of
+  // their own in it since (the installation also logs the keys it made on the way to the ones it
+  // wanted, such as a vendor's folder): then it stays, without the values the installation set.
   std::optional<std::string> UndoKey(std::size_t index) {
     const LoggedKey& key = log_.keys[index];
     if (!key.problem.empty()) return key.problem;
     RegistryKey* found = FindKey(tree_, key.root, key.subkey);
-    if (key.remove) {
-      if (found != nullptr) DeleteKey(tree_, key.root, key.subkey);
+    if (key.remove && found != nullptr && !HoldsKeysOfOthers(*found, key.subkey, key.root)) {
+      DeleteKey(tree_, key.root, key.subkey);
       return std::nullopt;
     }
+    if (key.remove && found == nullptr) return std::nullopt;
     if (found == nullptr) {
       // An older entry that deletes this key or one above it takes the values with it.
       const bool deletedLater = std::any_of(log_.keys.begin(), log_.keys.begin() + static_cast<std::ptrdiff_t>(index),

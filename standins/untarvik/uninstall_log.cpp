@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/system/ascii_case.h"
+#include "platform/system/profile_escaping.h"
 #include "platform/system/profile_strings.h"
 
 namespace standins {
@@ -21,33 +22,10 @@ constexpr std::array<LoggedRoot, 4> kLoggedRoots = {{{"HKCR", RegistryRoot::Clas
                                                      {"HKLM", RegistryRoot::LocalMachine},
                                                      {"HKU", RegistryRoot::Users}}};
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const char lower = platform::FoldAsciiCase(c);
-  return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
-// The installer writes "%XX" for each byte the profile rules would lose (line breaks, blanks at
-// either end, "%" itself ...); a "%" without two hex digits after it is a plain character.
-std::string Unescaped(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
-    const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
-    if (low < 0) {
-      plain += text[i];
-      continue;
-    }
-    plain += static_cast<char>(high * 16 + low);
-    i += 2;
-  }
-  return plain;
-}
-
 // A value of the log as it was before the installer escaped it; nullopt when missing.
 std::optional<std::string> Read(const ProfileDocument& log, const std::string& section, std::string_view key) {
   std::optional<std::string> value = log.Value(section, key);
-  if (value) *value = Unescaped(*value);
+  if (value) *value = platform::UnescapeProfileValue(*value);
   return value;
 }
 

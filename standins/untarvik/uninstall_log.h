@@ -4,7 +4,7 @@
 // ("File00" ...: Path), per key ("Key00" ...: Keypath, Delete, Values) and per value of a key
 // ("Key00_Value00" ...: Name, OldValue, NewValue, Delete, OldQuoted, NewQuoted). It is read with
 // the desktop's profile rules, which strip a value's enclosing quotes. The installer writes every
-// byte those rules would lose as "%XX" (installer/README.md), which reading turns back, and a
+// byte those rules would lose as "%XX" (platform/system/profile_escaping.h), which reading turns back, and a
 // value whose quoted marker is "true" gets its double quotes back.
 //
 // Parsing takes the text only. A log that cannot be an uninstall log at all fails; an entry that

@@ -18,7 +18,6 @@
 #include "platform/system/atomic_file.h"
 #include "platform/system/device_paths.h"
 #include "platform/system/profile_strings.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/plain_file_name.h"
 #include "standins/untarvik/undo_installation.h"
 
@@ -64,7 +63,7 @@ platform::Result<fs::path> LogFile(const Options& options, const fs::path& deskt
     return FileInFolder(program.parent_path(), kLogName);
   }
   if (options.log->front() == '/') return fs::path(*options.log);
-  return MapDesktopPath(desktopRoot, *options.log);
+  return platform::MapToHost({desktopRoot, platform::MachineKind::Desktop}, *options.log);
 }
 
 bool Confirmed(const std::string& display) {

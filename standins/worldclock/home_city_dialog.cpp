@@ -16,26 +16,19 @@ constexpr const char* kCaption = "World Clock";
 constexpr const char* kNoHomeCity = "Home city: none chosen";
 constexpr const char* kSaveFailed = "The home city could not be saved.";
 
-void Add(ui::DialogTemplate& t, ui::ControlKind kind, int id, std::string text, ui::DuRect rect, uint32_t style) {
-    ui::ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = std::move(text);
-    control.rect = rect;
-    control.style = style;
-    t.controls.push_back(std::move(control));
-}
-
 ui::DialogTemplate HomeCityTemplate() {
     ui::DialogTemplate t;
     t.id = kDialogId;
     t.caption = kCaption;
     t.widthDu = 160;
     t.heightDu = 161;
-    Add(t, ui::ControlKind::Static, kHomeLine, kNoHomeCity, {6, 6, 148, 8}, ui::kStyleVisible);
-    Add(t, ui::ControlKind::Static, ui::kStaticId, "Choose your home city:", {6, 20, 148, 8}, ui::kStyleVisible);
-    Add(t, ui::ControlKind::ListBox, kCityList, "", {6, 30, 148, 100}, ui::kDefaultControlStyle);
-    Add(t, ui::ControlKind::Static, kCityPlace, "", {6, 136, 148, 8}, ui::kStyleVisible);
+    t.controls = {
+        ui::MakeControlTemplate(ui::ControlKind::Static, kHomeLine, kNoHomeCity, {6, 6, 148, 8}, ui::kStyleVisible),
+        ui::MakeControlTemplate(ui::ControlKind::Static, ui::kStaticId, "Choose your home city:", {6, 20, 148, 8},
+                                ui::kStyleVisible),
+        ui::MakeControlTemplate(ui::ControlKind::ListBox, kCityList, "", {6, 30, 148, 100}),
+        ui::MakeControlTemplate(ui::ControlKind::Static, kCityPlace, "", {6, 136, 148, 8}, ui::kStyleVisible),
+    };
     return t;
 }
 

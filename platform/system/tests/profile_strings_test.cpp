@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/profile_escaping.h"
 #include "platform/system/tests/temp_folder.h"
 
 namespace platform {
@@ -116,6 +117,21 @@ TEST(ProfileDocument, ParsesTextWithTheFileRules) {
   EXPECT_EQ(document.SectionNames(), (std::vector<std::string>{"Counts", "File00"}));
   EXPECT_EQ(document.KeyNames("COUNTS"), (std::vector<std::string>{"Files"}));
   EXPECT_TRUE(ProfileDocument::Parse("").SectionNames().empty());
+}
+
+TEST_F(ProfileFile, EscapedValuesSurviveTheRules) {
+  const std::string values[] = {"plain", "", " lead and trail ", "line\r\nbreak", "100%25 literal", "'single'",
+                                "\"double\"", "tab\tinside", "\x7f", "=;[x]", "caf\xC3\xA9"};
+  for (const std::string& value : values) {
+    ASSERT_TRUE(WriteProfileString(file, "S", "K", EscapeProfileValue(value))) << value;
+    std::string read = UnescapeProfileValue(ReadProfileString(file, "S", "K", "", 4000));
+    // Double quotes are not escaped: the reader strips an enclosing pair, which a writer records apart.
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') read = "\"" + read + "\"";
+    EXPECT_EQ(read, value);
+  }
+  EXPECT_EQ(EscapeProfileValue(" a\n%"), "%20a%0A%25");
+  EXPECT_EQ(UnescapeProfileValue("%zz%4"), "%zz%4");
+  EXPECT_EQ(UnescapeProfileValue("%41%4a"), "AJ");
 }
 
 }  // namespace

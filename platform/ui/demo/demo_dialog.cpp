@@ -21,17 +21,6 @@ enum DemoIds {
   kNote = 1010,
   kModeGroup = 1011,
 };
-
-void Add(DialogTemplate& t, ControlKind kind, int id, std::string text, DuRect r,
-         uint32_t style = kDefaultControlStyle) {
-  ControlTemplate c;
-  c.kind = kind;
-  c.id = id;
-  c.text = std::move(text);
-  c.rect = r;
-  c.style = style;
-  t.controls.push_back(std::move(c));
-}
 }  // namespace
 
 DialogTemplate DemoTemplate() {
@@ -40,26 +29,29 @@ DialogTemplate DemoTemplate() {
   t.caption = "Demo Options";
   t.widthDu = 160;
   t.heightDu = 161;
-  Add(t, ControlKind::Static, kStaticId, "Object name:", {6, 8, 50, 8}, kStyleVisible);
-  Add(t, ControlKind::Edit, kName, "", {60, 6, 94, 12});
-  Add(t, ControlKind::Static, kStaticId, "Update by", {6, 25, 50, 8}, kStyleVisible);
-  Add(t, ControlKind::Edit, kCount, "", {60, 23, 30, 12}, kDefaultControlStyle | kEditNumber);
-  Add(t, ControlKind::Spin, kCountSpin, "", {90, 23, 10, 12});
-  Add(t, ControlKind::DropDownList, kUnit, "", {104, 23, 50, 12});
-  Add(t, ControlKind::CheckBox, kLabels, "Display object name", {6, 41, 117, 10},
-      kDefaultControlStyle | kButtonTextLeft);
-  Add(t, ControlKind::CheckBox, kOutlines, "Constellation Outlines", {6, 53, 117, 10},
-      kDefaultControlStyle | kButtonTextLeft);
-  Add(t, ControlKind::GroupBox, kModeGroup, "Mode", {6, 66, 148, 48}, kStyleVisible);
-  Add(t, ControlKind::RadioButton, kModeStandard, "Standard (high contrast)", {12, 77, 136, 10},
-      kDefaultControlStyle | kStyleGroup);
-  Add(t, ControlKind::RadioButton, kModeRed, "Red (for night vision)", {12, 88, 136, 10});
-  Add(t, ControlKind::RadioButton, kModeColour, "Color Display", {12, 99, 136, 10});
-  Add(t, ControlKind::Static, kNote,
-      "Disabled notes are grey; the spin arrows stop at 1 and 100 but typed values pass.",
-      {6, 118, 148, 20}, kStyleVisible | kStyleDisabled);
-  Add(t, ControlKind::PushButton, kIdOk, "OK", {22, 142, 50, 14}, kDefaultControlStyle | kButtonDefault);
-  Add(t, ControlKind::PushButton, kIdCancel, "Cancel", {88, 142, 50, 14});
+  t.controls = {
+      MakeControlTemplate(ControlKind::Static, kStaticId, "Object name:", {6, 8, 50, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::Edit, kName, "", {60, 6, 94, 12}),
+      MakeControlTemplate(ControlKind::Static, kStaticId, "Update by", {6, 25, 50, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::Edit, kCount, "", {60, 23, 30, 12}, kDefaultControlStyle | kEditNumber),
+      MakeControlTemplate(ControlKind::Spin, kCountSpin, "", {90, 23, 10, 12}),
+      MakeControlTemplate(ControlKind::DropDownList, kUnit, "", {104, 23, 50, 12}),
+      MakeControlTemplate(ControlKind::CheckBox, kLabels, "Display object name", {6, 41, 117, 10},
+                          kDefaultControlStyle | kButtonTextLeft),
+      MakeControlTemplate(ControlKind::CheckBox, kOutlines, "Constellation Outlines", {6, 53, 117, 10},
+                          kDefaultControlStyle | kButtonTextLeft),
+      MakeControlTemplate(ControlKind::GroupBox, kModeGroup, "Mode", {6, 66, 148, 48}, kStyleVisible),
+      MakeControlTemplate(ControlKind::RadioButton, kModeStandard, "Standard (high contrast)", {12, 77, 136, 10},
+                          kDefaultControlStyle | kStyleGroup),
+      MakeControlTemplate(ControlKind::RadioButton, kModeRed, "Red (for night vision)", {12, 88, 136, 10}),
+      MakeControlTemplate(ControlKind::RadioButton, kModeColour, "Color Display", {12, 99, 136, 10}),
+      MakeControlTemplate(ControlKind::Static, kNote,
+                          "Disabled notes are grey; the spin arrows stop at 1 and 100 but typed values pass.",
+                          {6, 118, 148, 20}, kStyleVisible | kStyleDisabled),
+      MakeControlTemplate(ControlKind::PushButton, kIdOk, "OK", {22, 142, 50, 14},
+                          kDefaultControlStyle | kButtonDefault),
+      MakeControlTemplate(ControlKind::PushButton, kIdCancel, "Cancel", {88, 142, 50, 14}),
+  };
   return t;
 }
 

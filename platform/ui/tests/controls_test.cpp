@@ -24,12 +24,8 @@ class FieldDialog : public Dialog {
 
  private:
   static DialogTemplate Template(uint32_t style) {
-    ControlTemplate c;
-    c.kind = ControlKind::Edit;
-    c.id = kField;
-    c.rect = {10, 10, 60, 12};
-    c.style = kDefaultControlStyle | style;
-    return DialogTemplate{140, "Goto RA/Declination", 155, 178, {c}};
+    return DialogTemplate{140, "Goto RA/Declination", 155, 178,
+                          {MakeControlTemplate(ControlKind::Edit, kField, "", {10, 10, 60, 12}, kDefaultControlStyle | style)}};
   }
 };
 

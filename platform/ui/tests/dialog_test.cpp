@@ -20,21 +20,15 @@ DialogTemplate UpdateTemplate() {
   t.caption = "Set Update Parameters";
   t.widthDu = 160;
   t.heightDu = 162;
-  auto add = [&t](ControlKind kind, int id, std::string text, DuRect r, uint32_t style = kDefaultControlStyle) {
-    ControlTemplate c;
-    c.kind = kind;
-    c.id = id;
-    c.text = std::move(text);
-    c.rect = r;
-    c.style = style;
-    t.controls.push_back(c);
+  t.controls = {
+      MakeControlTemplate(ControlKind::Static, kStaticId, "Update by", {6, 34, 40, 8}, kStyleVisible),
+      MakeControlTemplate(ControlKind::Edit, kCountEdit, "", {50, 32, 30, 12}, kDefaultControlStyle | kEditNumber),
+      MakeControlTemplate(ControlKind::Spin, kCountSpin, "", {80, 32, 10, 12}),
+      MakeControlTemplate(ControlKind::DropDownList, kUnitList, "", {94, 32, 60, 12}),
+      MakeControlTemplate(ControlKind::PushButton, kIdOk, "OK", {20, 140, 50, 14},
+                          kDefaultControlStyle | kButtonDefault),
+      MakeControlTemplate(ControlKind::PushButton, kIdCancel, "Cancel", {90, 140, 50, 14}),
   };
-  add(ControlKind::Static, kStaticId, "Update by", {6, 34, 40, 8}, kStyleVisible);
-  add(ControlKind::Edit, kCountEdit, "", {50, 32, 30, 12}, kDefaultControlStyle | kEditNumber);
-  add(ControlKind::Spin, kCountSpin, "", {80, 32, 10, 12});
-  add(ControlKind::DropDownList, kUnitList, "", {94, 32, 60, 12});
-  add(ControlKind::PushButton, kIdOk, "OK", {20, 140, 50, 14}, kDefaultControlStyle | kButtonDefault);
-  add(ControlKind::PushButton, kIdCancel, "Cancel", {90, 140, 50, 14});
   return t;
 }
 

@@ -163,12 +163,8 @@ class HoursDialog : public Dialog {
 
  private:
   static DialogTemplate Template() {
-    ControlTemplate c;
-    c.kind = ControlKind::Edit;
-    c.id = 1020;
-    c.rect = {10, 40, 30, 12};
-    c.style = kDefaultControlStyle | kEditNumber;
-    return DialogTemplate{139, "Set Time and Date", 160, 161, {c}};
+    return DialogTemplate{139, "Set Time and Date", 160, 161,
+                          {MakeControlTemplate(ControlKind::Edit, 1020, "", {10, 40, 30, 12}, kDefaultControlStyle | kEditNumber)}};
   }
 };
 

@@ -12,24 +12,14 @@ constexpr int kStarsCheck = 1030;
 constexpr int kCountEdit = 1063;
 constexpr int kLabelsCheck = 1035;
 
-ControlTemplate Control(ControlKind kind, int id, std::string text, DuRect r, uint32_t style = kDefaultControlStyle) {
-  ControlTemplate c;
-  c.kind = kind;
-  c.id = id;
-  c.text = std::move(text);
-  c.rect = r;
-  c.style = style;
-  return c;
-}
-
 class GeneralPage : public PropertyPage {
  public:
   GeneralPage()
       : PropertyPage(DialogTemplate{211, "General", 160, 161,
-                                    {Control(ControlKind::CheckBox, kStarsCheck, "Display Stars", {21, 29, 117, 10},
-                                             kDefaultControlStyle | kButtonTextLeft),
-                                     Control(ControlKind::Edit, kCountEdit, "", {21, 45, 40, 12},
-                                             kDefaultControlStyle | kEditNumber)}}) {}
+                                    {MakeControlTemplate(ControlKind::CheckBox, kStarsCheck, "Display Stars",
+                                                         {21, 29, 117, 10}, kDefaultControlStyle | kButtonTextLeft),
+                                     MakeControlTemplate(ControlKind::Edit, kCountEdit, "", {21, 45, 40, 12},
+                                                         kDefaultControlStyle | kEditNumber)}}) {}
   int stars = 1;
   int count = 10;
   int oks = 0;
@@ -49,8 +39,8 @@ class ExtrasPage : public PropertyPage {
  public:
   ExtrasPage()
       : PropertyPage(DialogTemplate{213, "Extras", 160, 161,
-                                    {Control(ControlKind::CheckBox, kLabelsCheck, "Display object name",
-                                             {21, 29, 117, 10}, kDefaultControlStyle | kButtonTextLeft)}}) {}
+                                    {MakeControlTemplate(ControlKind::CheckBox, kLabelsCheck, "Display object name",
+                                                         {21, 29, 117, 10}, kDefaultControlStyle | kButtonTextLeft)}}) {}
   int labels = 0;
   int oks = 0;
   int cancels = 0;

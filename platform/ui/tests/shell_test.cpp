@@ -80,12 +80,8 @@ class ZoneDialog : public Dialog {
 
  private:
   static DialogTemplate Template() {
-    ControlTemplate c;
-    c.kind = ControlKind::Edit;
-    c.id = 1022;
-    c.rect = {10, 10, 40, 12};
-    c.style = kDefaultControlStyle | kEditNumber;
-    return DialogTemplate{132, "Set Location", 160, 161, {c}};
+    return DialogTemplate{132, "Set Location", 160, 161,
+                          {MakeControlTemplate(ControlKind::Edit, 1022, "", {10, 10, 40, 12}, kDefaultControlStyle | kEditNumber)}};
   }
 };
 

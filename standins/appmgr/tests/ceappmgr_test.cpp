@@ -8,7 +8,6 @@
 #include "platform/system/tests/temp_folder.h"
 #include "standins/appmgr/cabinet.h"
 #include "standins/appmgr/cabinet_install.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/tests/device_fixture.h"
 
 namespace standins {

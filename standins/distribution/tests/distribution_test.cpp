@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "platform/system/atomic_file.h"
+#include "platform/system/device_paths.h"
 #include "platform/system/profile_strings.h"
 #include "platform/system/shared_library.h"
 #include "platform/system/tests/temp_folder.h"
 #include "settings/document_file.h"
 #include "settings/settings.h"
 #include "standins/services/connected_device.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/install_script.h"
 
 namespace standins {
@@ -141,7 +141,9 @@ TEST_F(InstalledDistribution, ThroughTheDeviceLoader) {
   char cpu[260];
   ASSERT_NE(library->FunctionNamed<std::int32_t(char*)>("Load_PegCpuType")(cpu), 0);
   const std::string commandLine = std::string(cpu) + " \"NoctarisPro\" \"\\Program Files\\NoctarisPro\" 0 \"\" \"\" \"" +
-                                  HostToDesktopPath(kSetup / "NoctarisPro.ld") + "\"";
+                                  *platform::DesktopPathOfHostPath({desktop, platform::MachineKind::Desktop},
+                                                                   kSetup / "NoctarisPro.ld") +
+                                  "\"";
   EXPECT_EQ(library->FunctionNamed<std::int32_t(std::uint32_t, const char*)>("Load")(1, commandLine.c_str()), 0);
   library->FunctionNamed<void()>("Load_Exit")();
   EXPECT_TRUE(IsApplicationInstalled(platform::MachineRoot{device, platform::MachineKind::Device}, "NoctarisPro"));

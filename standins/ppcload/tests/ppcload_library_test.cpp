@@ -7,10 +7,10 @@
 #include <memory>
 #include <set>
 
+#include "platform/system/device_paths.h"
 #include "platform/system/shared_library.h"
 #include "platform/system/tests/temp_folder.h"
 #include "standins/ppcload/device_loader.h"
-#include "standins/services/desktop_paths.h"
 #include "standins/services/device_lock.h"
 #include "standins/services/tests/device_fixture.h"
 
@@ -60,7 +60,9 @@ class DeviceLoaderLibrary : public ::testing::Test, public testing::DeviceFixtur
   // The command line as the installer formats it, naming the script by its desktop path.
   std::string CommandLine(const std::string& installDir = "\\Program Files\\NoctarisPro") const {
     return "x86_64 \"NoctarisPro\" \"" + installDir + "\" 5004 \"\" \"\" \"" +
-           HostToDesktopPath(setup / "noctarispro.ld") + "\"";
+           *platform::DesktopPathOfHostPath({temp.path() / "desktop", platform::MachineKind::Desktop},
+                                            setup / "noctarispro.ld") +
+           "\"";
   }
 
   std::int32_t Load(const std::string& commandLine) const { return load(kOwnerWindow, commandLine.c_str()); }

@@ -9,31 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/profile_escaping.h"
 #include "platform/system/registry.h"
 #include "platform/system/tests/temp_folder.h"
 #include "standins/untarvik/uninstall_log.h"
 
 namespace standins::testing {
-
-// The installer's escape for log values: "%", control bytes and 127, a blank or tab at either
-// end, and a leading single quote when the value also ends with one.
-inline std::string EscapeLogValue(const std::string& text) {
-  std::string escaped;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool atEnd = i == 0 || i + 1 == text.size();
-    const bool escape = c == '%' || c < ' ' || c == 127 || (atEnd && (c == ' ' || c == '\t')) ||
-                        (i == 0 && c == '\'' && text.size() > 1 && text.back() == '\'');
-    if (!escape) {
-      escaped += text[i];
-      continue;
-    }
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%%%02X", c);
-    escaped += hex;
-  }
-  return escaped;
-}
 
 class LoggedInstallation {
  public:
@@ -46,17 +27,23 @@ class LoggedInstallation {
     Write("Application", "Display", "NoctarisPro File Filters");
   }
 
-  // Creates or opens a key; it is logged for deletion when new or `forced`.
+  // Creates or opens a key; it is logged for deletion when new or `forced`. Keys made on the way
+  // to it are logged before it, outermost first, for deletion.
   void Key(platform::RegistryRoot root, const std::string& rootName, const std::string& path, bool forced = false) {
+    const auto names = platform::SplitKeyPath(path);
+    ASSERT_TRUE(names && !names->empty()) << path;
+    std::string above;
+    for (std::size_t level = 0; level + 1 < names->size(); ++level) {
+      above += (above.empty() ? "" : "\\") + (*names)[level];
+      bool made = false;
+      ASSERT_TRUE(Registry().CreateKey(root, above, &made));
+      if (made) LogKey(rootName + "\\" + above, true);
+    }
     bool created = false;
     ASSERT_TRUE(Registry().CreateKey(root, path, &created));
     root_ = root;
     path_ = path;
-    const std::string section = LogSectionName("Key", keys_);
-    Write(section, "Keypath", rootName + "\\" + path);
-    Write(section, "Delete", created || forced ? "true" : "false");
-    Write("Counts", "Keys", std::to_string(++keys_));
-    values_ = 0;
+    LogKey(rootName + "\\" + path, created || forced);
   }
 
   // Sets a string value of the last key ("" is its default value).
@@ -88,7 +75,7 @@ class LoggedInstallation {
     std::string text;
     for (const auto& [section, entries] : sections_) {
       text += "[" + section + "]\r\n";
-      for (const auto& [key, value] : entries) text += key + "=" + EscapeLogValue(value) + "\r\n";
+      for (const auto& [key, value] : entries) text += key + "=" + platform::EscapeProfileValue(value) + "\r\n";
     }
     platform::testing::WriteHostFile(log_, text);
   }
@@ -103,6 +90,14 @@ class LoggedInstallation {
   platform::Registry& Registry() {
     if (!registry_) registry_ = platform::Registry::Open(registryFile_);
     return *registry_;
+  }
+
+  void LogKey(const std::string& keyPath, bool remove) {
+    const std::string section = LogSectionName("Key", keys_);
+    Write(section, "Keypath", keyPath);
+    Write(section, "Delete", remove ? "true" : "false");
+    Write("Counts", "Keys", std::to_string(++keys_));
+    values_ = 0;
   }
 
   void Write(const std::string& section, const std::string& key, const std::string& value) {

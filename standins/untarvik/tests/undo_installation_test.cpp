@@ -20,10 +20,8 @@ constexpr const char* kClsid = "{5C1E8F3A-7B2D-4E61-9A0C-3D4B6E8F1A27}";
 class UndoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // What the desktop held before: the device services' filter folders, another application's
-    // entries, and file types the filters take over. (Keys an installation creates above a logged
-    // key are not in the log, so the services' folders must be there, as they are on a desktop
-    // with the services.)
+    // What the desktop held before: a partnership, another application's entries, and file
+    // types the filters take over. The filter folders are made by the installation.
     platform::Registry registry = platform::Registry::Open(desktop / platform::kRegistryFileName);
     const auto set = [&](RegistryRoot root, const std::string& key, const std::string& name, platform::RegistryData data) {
       ASSERT_TRUE(registry.CreateKey(root, key));
@@ -36,8 +34,6 @@ class UndoTest : public ::testing::Test {
     set(RegistryRoot::ClassesRoot, "nxtfile", "Odd", std::string(" padded\r\nlines 100% "));
     set(RegistryRoot::ClassesRoot, "CLSID\\{00000000-0000-0000-0000-000000000001}", "", std::string("Other class"));
     set(RegistryRoot::CurrentUser, "Software\\Microsoft\\Windows CE Services\\Partners\\P1", "DisplayName", std::string("Pocket"));
-    ASSERT_TRUE(registry.CreateKey(RegistryRoot::CurrentUser, "Software\\Microsoft\\Windows CE Services\\Partners\\P1\\Filters"));
-    ASSERT_TRUE(registry.CreateKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows CE Services\\Filters"));
     WriteHostFile(install.Destination() / "NoctarisPro.cab", "not logged: copied by the other channel");
     before = RegistryText();
   }
@@ -131,7 +127,7 @@ TEST_F(UndoTest, SaysWhatItCouldNotUndoAndUndoesTheRest) {
   EXPECT_EQ(report.notUndone.size(), 2u) << failed;
   EXPECT_NE(failed.find("File00 (C:\\Program Files\\Windows CE Services\\NoctarisPro\\libnxfilter.so): a folder is there now"),
             std::string::npos) << failed;
-  EXPECT_NE(failed.find("Key06 (HKCR\\nxtfile): the key is no longer there"), std::string::npos) << failed;
+  EXPECT_NE(failed.find("Key08 (HKCR\\nxtfile): the key is no longer there"), std::string::npos) << failed;
 
   // Everything else is back, and the Uninstall entry stays for another run.
   platform::Registry after = platform::Registry::Open(desktop / platform::kRegistryFileName);
@@ -156,6 +152,58 @@ TEST_F(UndoTest, TouchesNoFileOutsideItsFolderAndNoUnreadableRegistry) {
   EXPECT_TRUE(report.undone.empty());
   EXPECT_EQ(ReadHostText(temp.path() / "outside.txt"), "keep");
   EXPECT_EQ(ReadHostText(desktop / "registry.txt"), "not a registry\n");
+}
+
+TEST_F(UndoTest, KeysMadeOnTheWayGoTooAndTheListOfProgramsLast) {
+  // A desktop without any list of programs: the installation makes the whole path of its
+  // Uninstall entry, and logs each key it made on the way, outermost first.
+  ASSERT_TRUE(platform::Registry::Open(desktop / platform::kRegistryFileName).DeleteKey(RegistryRoot::LocalMachine, "SOFTWARE"));
+  before = RegistryText();
+  Install();
+  const auto log = ParseUninstallLog(ReadHostText(install.Log()));
+  ASSERT_TRUE(log.ok());
+  const std::vector<std::string> expected = {"HKLM\\SOFTWARE", "HKLM\\SOFTWARE\\Microsoft",
+                                             "HKLM\\SOFTWARE\\Microsoft\\Windows"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(log->keys[i].keyPath, expected[i]);
+    EXPECT_TRUE(log->keys[i].remove);
+  }
+
+  // While something cannot be undone, the entry and the keys above it stay.
+  std::filesystem::remove(install.Destination() / "libnxfilter.so");
+  std::filesystem::create_directories(install.Destination() / "libnxfilter.so");
+  EXPECT_FALSE(Undo().Complete());
+  EXPECT_TRUE(platform::Registry::Open(desktop / platform::kRegistryFileName)
+                  .KeyExists(RegistryRoot::LocalMachine, std::string(kUninstallKeyPrefix) + "NoctarisPro"));
+  std::filesystem::remove(install.Destination() / "libnxfilter.so");
+  const UndoReport report = Undo();
+  EXPECT_TRUE(report.Complete()) << Joined(report.notUndone);
+  EXPECT_EQ(RegistryText(), before);
+}
+
+TEST_F(UndoTest, KeysOtherProgramsPutIntoMadeKeysStay) {
+  ASSERT_TRUE(platform::Registry::Open(desktop / platform::kRegistryFileName).DeleteKey(RegistryRoot::LocalMachine, "SOFTWARE"));
+  Install();
+  // After the installation, two other programs list themselves beside it.
+  const std::string later = std::string(kUninstallKeyPrefix) + "Later";
+  const std::string otherFilter = "SOFTWARE\\Microsoft\\Windows CE Services\\Filters\\.doc";
+  {
+    platform::Registry registry = platform::Registry::Open(desktop / platform::kRegistryFileName);
+    for (const std::string& key : {later, otherFilter}) {
+      ASSERT_TRUE(registry.CreateKey(RegistryRoot::LocalMachine, key));
+      ASSERT_TRUE(registry.SetValue(RegistryRoot::LocalMachine, key, "", std::string("theirs")));
+    }
+  }
+  const UndoReport report = Undo();
+  EXPECT_TRUE(report.Complete()) << Joined(report.notUndone);
+  platform::Registry after = platform::Registry::Open(desktop / platform::kRegistryFileName);
+  for (const std::string& key : {later, otherFilter})
+    EXPECT_EQ(std::get<std::string>(*after.QueryValue(RegistryRoot::LocalMachine, key, "")), "theirs") << key;
+  EXPECT_FALSE(after.KeyExists(RegistryRoot::LocalMachine, std::string(kUninstallKeyPrefix) + "NoctarisPro"));
+  EXPECT_FALSE(after.KeyExists(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows CE Services\\Filters\\.nxs"));
+  EXPECT_NE(Joined(report.undone).find("Kept HKLM\\SOFTWARE\\Microsoft\\Windows CE Services\\Filters: other programs"),
+            std::string::npos)
+      << Joined(report.undone);
 }
 
 // The program, run headless on a log beside a copy of itself, as the uninstall list starts it.

@@ -1,8 +1,6 @@
-#include "installer/log_escaping.h"
+#include "platform/system/profile_escaping.h"
 
-#include <cctype>
-
-namespace installer {
+namespace platform {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -24,7 +22,7 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string EscapeLogValue(std::string_view value) {
+std::string EscapeProfileValue(std::string_view value) {
   std::string escaped;
   escaped.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -40,7 +38,7 @@ std::string EscapeLogValue(std::string_view value) {
   return escaped;
 }
 
-std::string UnescapeLogValue(std::string_view escaped) {
+std::string UnescapeProfileValue(std::string_view escaped) {
   std::string value;
   value.reserve(escaped.size());
   for (std::size_t i = 0; i < escaped.size(); ++i) {
@@ -54,6 +52,4 @@ std::string UnescapeLogValue(std::string_view escaped) {
   return value;
 }
 
-bool IsQuotedText(std::string_view text) { return text.size() >= 2 && text.front() == '"' && text.back() == '"'; }
-
-}  // namespace installer
+}  // namespace platform
