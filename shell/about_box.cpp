@@ -65,7 +65,7 @@ ui::DialogTemplate AboutBoxTemplate() {
     ui::DialogTemplate about = DialogTemplateBuilder(kDialogAbout, "Noctaris 2000", 160, 174)
                                    .Banner()
                                    .Label("NoctarisPro: the sky in your pocket", {13, 30, 133, 8}, ui::kStaticCentre)
-                                   .Label("Version 2.0 for the emulated Pocket PC", {13, 41, 133, 8}, ui::kStaticCentre)
+                                   .Label("Version 2.0 for the emulated handheld", {13, 41, 133, 8}, ui::kStaticCentre)
                                    .Template();
     // The lines the box fills in when it opens.
     const auto line = [](int id, std::string text, ui::DuRect rect) {
