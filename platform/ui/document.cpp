@@ -244,7 +244,8 @@ void Application::SaveRecentFiles() {
 bool Application::OnCommand(int id) {
   int recentIndex = id - kCmdRecentFile1;
   if (recentIndex >= 0 && recentIndex < recent_.Capacity()) {
-    if (recentIndex < static_cast<int>(recent_.Paths().size())) OpenDocumentFile(recent_.Paths()[recentIndex]);
+    // A copy: opening reorders the list the entry lives in.
+    if (recentIndex < static_cast<int>(recent_.Paths().size())) OpenDocumentFile(std::string(recent_.Paths()[recentIndex]));
     return true;
   }
   switch (id) {

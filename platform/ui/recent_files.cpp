@@ -38,9 +38,9 @@ void RecentFiles::Remove(const std::string& path) {
   std::erase_if(paths_, [&](const std::string& p) { return platform::EqualsIgnoringCase(p, path); });
 }
 
-void RecentFiles::Add(const std::string& path) {
+void RecentFiles::Add(std::string path) {
   Remove(path);
-  paths_.insert(paths_.begin(), path);
+  paths_.insert(paths_.begin(), std::move(path));
   if (static_cast<int>(paths_.size()) > capacity_) paths_.resize(static_cast<size_t>(capacity_));
 }
 

@@ -17,8 +17,9 @@ class RecentFiles {
   // Writes the whole list; false when the registry refused.
   bool Save(platform::Registry& registry) const;
 
-  // Puts path first (a path already listed moves up; case does not matter).
-  void Add(const std::string& path);
+  // Puts path first (a path already listed moves up; case does not matter). Taken by
+  // value: callers may hand in one of the list's own entries, which this erases.
+  void Add(std::string path);
   void Remove(const std::string& path);
   const std::vector<std::string>& Paths() const { return paths_; }
   int Capacity() const { return capacity_; }

@@ -233,11 +233,34 @@ TEST_F(FrameworkTest, TheRecentFileListKeepsWhatOtherProgramsWroteToTheRegistry)
   EXPECT_EQ(recent.Paths(), std::vector<std::string>{"\\My Documents\\summer.nxs"});
 }
 
+TEST_F(FrameworkTest, OpeningARecentFileMovesItsEntryToTheTopUnchanged) {
+  ASSERT_TRUE(app_.InitInstance());
+  static_cast<TextDocument*>(app_.CurrentDocument())->text = "Vega";
+  // Two saves make the list [autumn, summer]; then the second entry, then the first.
+  s_.Drive("command 57604\ntype 1152 summer\nok\ncommand 57604\ntype 1152 autumn\nok\n"
+           "command 57617\ncommand 57616\n");
+  s_.System().RunLoop([] { return false; });
+  EXPECT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+  const std::vector<std::string> expected{"\\My Documents\\summer.nxs", "\\My Documents\\autumn.nxs"};
+  EXPECT_EQ(app_.RecentFilePaths(), expected);
+  EXPECT_EQ(app_.CurrentDocument()->PathName(), expected[0]);
+  RecentFiles stored("Noctaris", 4);
+  stored.Load(platform::Registry::Open(root_ / "registry.txt"));
+  EXPECT_EQ(stored.Paths(), expected);
+}
+
 TEST(RecentFileList, KeepsFourNewestFirstWithoutDuplicates) {
   RecentFiles recent("Noctaris", 4);
   for (const char* p : {"\\a.nxs", "\\b.nxs", "\\c.nxs", "\\d.nxs", "\\e.nxs", "\\C.NXS"}) recent.Add(p);
   EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"\\C.NXS", "\\e.nxs", "\\d.nxs", "\\b.nxs"}));
   EXPECT_EQ(RecentFileMenuText(0, "\\My Documents\\MyHouse.nxs"), "1 MyHouse");
+  // An entry of the list itself, handed back in, moves up whole.
+  for (size_t i : {size_t{0}, size_t{2}}) {
+    std::string entry = recent.Paths()[i];
+    recent.Add(recent.Paths()[i]);
+    EXPECT_EQ(recent.Paths().front(), entry);
+    EXPECT_EQ(recent.Paths().size(), 4u);
+  }
 }
 
 TEST(DocumentStringsTest, SevenFieldsInOrder) {
