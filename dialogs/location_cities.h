@@ -4,7 +4,7 @@
 
 // A city of the Set Location list. Latitude degrees are negative in the south;
 // longitude degrees are negative in the EAST (the list's own convention); the
-// zone is in whole hours without sign, which comes from the E/W marker on OK.
+// zone is the city's standard time in signed whole hours east of Greenwich.
 struct LocationCity {
     std::string_view name;  // at most 19 characters
     int latitudeDegrees;

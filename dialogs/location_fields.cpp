@@ -30,7 +30,7 @@ LocationFields LocationFieldsFromSettings(const Settings& settings) {
     fields.longitudeDegrees = static_cast<int>(longitude / kSecondsPerDegree);
     fields.longitudeMinutes = static_cast<int>(longitude % kSecondsPerDegree / 60);
     fields.longitudeSeconds = static_cast<int>(longitude % 60);
-    fields.zoneMinutes = std::abs(settings.zoneOffsetMinutes);
+    fields.zoneMinutes = settings.zoneOffsetMinutes;
     return fields;
 }
 
@@ -38,10 +38,7 @@ void StoreLocation(const LocationFields& fields, Settings& settings) {
     settings.longitude = Compose(fields.longitudeDegrees, fields.longitudeMinutes, fields.longitudeSeconds);
     settings.latitude = Compose(fields.latitudeDegrees, fields.latitudeMinutes, fields.latitudeSeconds);
     settings.zoneOffsetMinutes = static_cast<int16_t>(fields.zoneMinutes);
-    if (settings.longitudeEast == 0) {
-        settings.longitude = -settings.longitude;
-        settings.zoneOffsetMinutes = static_cast<int16_t>(-settings.zoneOffsetMinutes);
-    }
+    if (settings.longitudeEast == 0) settings.longitude = -settings.longitude;
     if (settings.latitudeNorth == 0) settings.latitude = -settings.latitude;
 }
 
@@ -80,7 +77,7 @@ bool ApplyMapTap(MapPixel dialogPixel, LocationFields& fields, Settings& setting
     latitude = std::abs(latitude);
     fields.longitudeDegrees = longitude;
     fields.latitudeDegrees = latitude;
-    fields.zoneMinutes = kMinutesPerHour * (longitude / kDegreesPerZoneHour);
+    fields.zoneMinutes = kMinutesPerHour * (longitude / kDegreesPerZoneHour) * (settings.longitudeEast == 1 ? 1 : -1);
     return true;
 }
 
@@ -98,7 +95,7 @@ void ApplyHomeCity(const platform::HomeCity& city, int biasMinutes, LocationFiel
     const int latitude = std::abs(city.latitudeHundredths);
     fields.latitudeDegrees = latitude / kHundredthsPerDegree;
     fields.latitudeMinutes = (latitude - fields.latitudeDegrees * kHundredthsPerDegree) * 60 / kHundredthsPerDegree;
-    fields.zoneMinutes = std::abs(biasMinutes);
+    fields.zoneMinutes = -biasMinutes;
     // The hemisphere comes from the place itself, so a city less than a degree west
     // or south (London, Quito) keeps it although its whole degrees are 0.
     settings.longitudeEast = city.longitudeHundredths < 0 ? 0 : 1;

@@ -8,9 +8,10 @@
 struct Settings;
 
 // What the Set Location dialog holds while it is open: the place as unsigned
-// degrees, minutes and seconds and the zone as unsigned minutes. The signs are the
-// hemisphere markers `latitudeNorth` and `longitudeEast` of the settings, which the
-// dialog changes live.
+// degrees, minutes and seconds, whose signs are the hemisphere markers `latitudeNorth`
+// and `longitudeEast` of the settings (changed live), and the zone in signed minutes
+// east of Greenwich. The zone keeps a sign of its own: a place west of Greenwich may
+// keep a clock ahead of universal time (Madrid, 3 43 W, at +60).
 struct LocationFields {
     int latitudeDegrees = 0;
     int latitudeMinutes = 0;
@@ -37,16 +38,17 @@ struct MapPixel {
 // The settings' place and zone split into unsigned fields.
 LocationFields LocationFieldsFromSettings(const Settings& settings);
 
-// Accepting the dialog: the place and zone from the fields, signed by the markers
-// (west turns both the longitude and the zone negative).
+// Accepting the dialog: the place from the fields, signed by the markers (west turns
+// the longitude negative), and the zone as it stands.
 void StoreLocation(const LocationFields& fields, Settings& settings);
 
-// A city of the list: its place with seconds 0, its zone in minutes, and the
+// A city of the list: its place with seconds 0, its signed zone in minutes, and the
 // markers of its hemispheres.
 void ApplyCity(const LocationCity& city, LocationFields& fields, Settings& settings);
 
 // A tap at a dialog pixel: on the map it gives whole degrees (minutes and seconds
-// 0), the markers and the zone of the nearest whole hour towards Greenwich, and
+// 0), the markers and the zone of the nearest whole hour towards Greenwich (negative
+// in the west), and
 // returns true; elsewhere nothing changes. The centre pixel (120, 168) is 0 degrees
 // east and 0 degrees south, where the marker for 0, 0 is drawn.
 bool ApplyMapTap(MapPixel dialogPixel, LocationFields& fields, Settings& settings);
@@ -54,7 +56,7 @@ bool ApplyMapTap(MapPixel dialogPixel, LocationFields& fields, Settings& setting
 // Where the blinking marker is drawn for the fields' whole degrees.
 MapPixel MarkerPosition(const LocationFields& fields, const Settings& settings);
 
-// The world clock's home city: whole degrees and minutes of its place, the
-// magnitude of its zone's bias, and the markers of its hemispheres. The seconds
-// are left to the caller.
+// The world clock's home city: whole degrees and minutes of its place, its zone
+// (the bias turned round: universal time = local time + bias), and the markers of
+// its hemispheres. The seconds are left to the caller.
 void ApplyHomeCity(const platform::HomeCity& city, int biasMinutes, LocationFields& fields, Settings& settings);

@@ -1,5 +1,6 @@
 #include "dialogs/set_location_dialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dialogs/dialog_template_builder.h"
@@ -12,6 +13,7 @@
 #include "resources/handheld/place_dialog_texts.h"
 #include "resources/handheld/resource_ids.h"
 #include "settings/settings.h"
+#include "skyview/red_screen.h"
 
 namespace {
 
@@ -25,9 +27,24 @@ constexpr NumberField kLatitudeSeconds{kLocationLatitudeSeconds, kLocationLatitu
 constexpr NumberField kLongitudeDegrees{kLocationLongitudeDegrees, kLocationLongitudeSpin, 0, 179};
 constexpr NumberField kLongitudeMinutes{kLocationLongitudeMinutes, kLocationLongitudeMinutesSpin, 0, 59};
 constexpr NumberField kLongitudeSeconds{kLocationLongitudeSeconds, kLocationLongitudeSecondsSpin, 0, 59};
-constexpr NumberField kZone{kLocationZone, kLocationZoneSpin, 0, 720};
+// Signed minutes east of Greenwich, over the zones the world keeps (UTC-12 to UTC+14).
+constexpr NumberField kZone{kLocationZone, kLocationZoneSpin, -720, 840};
 constexpr std::array kFields = {kLatitudeDegrees,  kLatitudeMinutes,  kLatitudeSeconds, kLongitudeDegrees,
                                 kLongitudeMinutes, kLongitudeSeconds, kZone};
+
+// Red mode shows every pixel as its red shade, in which the map's green land and blue sea come
+// out as one dark red. So in red mode the map gets red shades of its own: land bright, sea dim.
+constexpr int kNightSeaRed = 24;
+gfx::Colour NightMapShade(gfx::Colour colour) {
+    const int land = std::clamp(gfx::GreenOf(colour) - gfx::BlueOf(colour) / 2, 0, 255 - kNightSeaRed);
+    return gfx::Rgb(kNightSeaRed + land, 0, 0);
+}
+
+void ShadeMapForNight(gfx::Handle mapDc) {
+    gfx::Surface* map = gfx::DcSurface(mapDc);
+    if (!map) return;
+    for (gfx::Colour& pixel : map->pixels) pixel = NightMapShade(pixel);
+}
 
 // Shown when the blink phase turns on; a process-wide phase, as the marker blinks
 // on from where it stopped when the dialog opens again.
@@ -48,7 +65,7 @@ ui::DialogTemplate SetLocationTemplate() {
     AddNumberField(b, kLongitudeSeconds, {90, 28, 20, 12});
     b.PushButton(kLocationLongitudeMarker, kSetLocationEast, {124, 28, 16, 12});
     b.Label(kSetLocationZoneLabel, {4, 43, 22, 18});
-    AddNumberField(b, kZone, {26, 46, 22, 12});
+    AddNumberField(b, kZone, {26, 46, 22, 12}, kSigned);
     b.Label(kSetLocationExampleLabel, {62, 48, 16, 8});
     b.DropDownList(kLocationCityList, {78, 46, 78, 12});
     b.PushButton(kLocationFromWorldClock, kSetLocationFromWorldClock, {4, 145, 62, 13});
@@ -74,6 +91,7 @@ bool SetLocationDialog::OnInitDialog() {
     mapBitmap_ = gfx::LoadBitmapFromMemory(map.data(), map.size());
     mapDc_ = gfx::CreateMemoryDc();
     gfx::Select(mapDc_, mapBitmap_);
+    if (IsRedModeOn(settings_)) ShadeMapForNight(mapDc_);
     SetTimer(kBlinkTimer, kBlinkPeriodMs);
     return true;
 }

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libsdl2-dev libfreetype-dev libpng-dev fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
   libswe-dev libnova-dev
   libgcab-dev
   desktop-file-utils

@@ -9,6 +9,7 @@
 #include "platform/system/atomic_file.h"
 #include "platform/system/file_system.h"
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/helper_program.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
@@ -142,6 +143,8 @@ int RunApplication(const CommandLine& commandLine, Settings& settings) {
         platform::AskRunningInstanceToShow(device, kApplicationName);
         return 0;
     }
+    // The help viewer and the world clock hand the front back to this program when they close.
+    if (instance) ui::AnnounceStarter(kApplicationName);
     if (const platform::Status provisioned = ProvisionDevice(device); !provisioned) {
         std::cerr << "noctaris: " << provisioned.message << "\n";
         return kFailureExitCode;

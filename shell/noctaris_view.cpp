@@ -6,6 +6,7 @@
 #include "extlib/nx.h"
 #include "platform/gfx/gfx.h"
 #include "platform/host/device_window.h"
+#include "platform/system/device_system_colours.h"
 #include "platform/system/registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
@@ -78,13 +79,22 @@ bool CNoctarisProView::OnCreate() {
     // The colour modes tint the shell and every control through these (red mode).
     paintedSystemColours_ = sky_.systemColours.current;
     ui::SetSystemColourSource(&sky_.systemColours);
+    StoreDeviceSystemColours();
     return true;
 }
 
 void CNoctarisProView::RepaintIfSystemColoursChanged() {
     if (sky_.systemColours.current == paintedSystemColours_) return;
     paintedSystemColours_ = sky_.systemColours.current;
+    StoreDeviceSystemColours();
     System().RepaintAll();
+}
+
+void CNoctarisProView::StoreDeviceSystemColours() const {
+    // The device's other programs (help viewer, world clock) paint with them while this one runs.
+    if (const platform::Status stored = platform::WriteDeviceSystemColours(app_.device.hostFolder, sky_.systemColours);
+        !stored)
+        std::cerr << "noctaris: " << stored.message << "\n";
 }
 
 void CNoctarisProView::OnDestroy() {
@@ -103,6 +113,7 @@ void CNoctarisProView::OnDestroy() {
                                ui::MessageBox(nullptr, text, caption, ui::kMbOk);
                            });
     DestroySkyView(sky_);
+    StoreDeviceSystemColours();
     ui::SetSystemColourSource(nullptr);
     NxDestroy();
     if (screenDc_ != gfx::kNoHandle) gfx::DeleteDc(screenDc_);

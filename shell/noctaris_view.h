@@ -90,6 +90,7 @@ private:
     bool StartUpdateTimer();
     void ToggleLegend();
     void RepaintIfSystemColoursChanged();
+    void StoreDeviceSystemColours() const;
 
     AppContext& app_;
     SkyView sky_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/coordinates.h"
 #include "engine/numeric.h"
 #include "platform/gfx/gfx.h"
 #include "skyview/clip_line.h"
@@ -17,14 +18,18 @@
 namespace {
 
 constexpr std::array<double, 7> kSpacings = {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1};  // degrees, widest first
+// Hour circles, widest first: 1 hour, 30, 10, 5, 2 and 1 minutes.
+constexpr std::array<double, 6> kRightAscensionSpacings = {1.0, 0.5, 1.0 / 6, 1.0 / 12, 1.0 / 30, 1.0 / 60};
+constexpr double kDegreesPerHour = 15.0;
+constexpr int kMinutesPerHour = 60;
 constexpr double kSmallestGapPx = 40.0;  // lines closer than this at the centre take the next wider spacing
 // Lines are drawn as chords between points half a spacing apart.
 constexpr int kChordsPerSpacing = 2;
 constexpr double kPolarChordShare = 0.5;
-// Towards the zenith and the nadir lines of azimuth crowd together: each band of
-// altitude keeps only every `factor`-th line, so that neighbours stay at least half a
-// spacing apart on the sky up to the band's top (cos h >= 1 / (2 factor)).
-constexpr std::array<int, 4> kAzimuthThinning = {1, 2, 6, 18};
+// Towards the celestial poles hour circles crowd together: each band of declination
+// keeps only every `factor`-th circle, so that neighbours stay at least half a
+// spacing apart on the sky up to the band's top (cos d >= 1 / (2 factor)).
+constexpr std::array<int, 4> kHourCircleThinning = {1, 2, 6, 18};
 // Labels keep clear of the text lines at the top of the screen and of the screen edge.
 constexpr int kLabelTop = 56;
 constexpr int kLabelMargin = 2;
@@ -33,25 +38,28 @@ struct SkyRange {
     double low = 0.0, high = 0.0;  // degrees
 };
 
-// The part of the sky the screen can show: a cap about the centre whose radius
-// reaches the screen's corners, widened by one spacing.
+// The part of the sky the screen can show, in declination and right ascension (degrees): a
+// cap about the centre whose radius reaches the screen's corners, widened by one spacing.
 struct VisibleSky {
-    SkyRange altitude;
-    SkyRange azimuth;
+    SkyRange declination;
+    SkyRange rightAscension;
 };
 
-VisibleSky VisibleSkyOf(SkyViewState& state, double spacing) {
+VisibleSky VisibleSkyOf(SkyView& view, double spacing) {
+    SkyViewState& state = view.state;
     const double scale = PixelScale(state);
     const double corner = std::hypot(state.halfWidth, state.halfHeight);
     const double radius = ToDegrees(std::asin(std::min(1.0, corner / scale))) + spacing;
-    const double h0 = Value(state.centreAltitude), a0 = Value(state.centreAzimuth);
+    const EquatorialHours centre = HorizontalToEquatorial(view.scene.time, ToRadians(Value(state.centreAzimuth)),
+                                                          ToRadians(Value(state.centreAltitude)));
+    const double d0 = centre.declination, a0 = centre.rightAscension * kDegreesPerHour;
     VisibleSky sky;
-    sky.altitude = {std::max(-90.0, h0 - radius), std::min(90.0, h0 + radius)};
-    if (std::abs(h0) + radius >= 90.0) {
-        sky.azimuth = {0.0, 360.0};
+    sky.declination = {std::max(-90.0, d0 - radius), std::min(90.0, d0 + radius)};
+    if (std::abs(d0) + radius >= 90.0) {
+        sky.rightAscension = {0.0, 360.0};
     } else {
-        const double half = ToDegrees(std::asin(std::sin(ToRadians(radius)) / std::cos(ToRadians(h0))));
-        sky.azimuth = {a0 - half, a0 + half};
+        const double half = ToDegrees(std::asin(std::sin(ToRadians(radius)) / std::cos(ToRadians(d0))));
+        sky.rightAscension = {a0 - half, a0 + half};
     }
     return sky;
 }
@@ -63,11 +71,14 @@ long FirstMultiple(double value, double step) { return std::lround(std::ceil(val
 class GridLine {
 public:
     GridLine(SkyView& view, gfx::Handle dc, bool hideBelow, bool labelAtLeft)
-        : view_(view), dc_(dc), hideBelow_(hideBelow), labelAtLeft_(labelAtLeft), scale_(PixelScale(view.state)) {}
+        : view_(view), dc_(dc), hideBelow_(hideBelow), labelAtLeft_(labelAtLeft), scale_(PixelScale(view.state)),
+          turn_(SkyTurnOf(view.scene.time)) {}
 
-    void To(double altitudeDegrees, double azimuthDegrees) {
-        const ProjectedPoint point = Project(view_.state, ToRadians(altitudeDegrees), ToRadians(azimuthDegrees), scale_);
-        const bool drawable = !(hideBelow_ && altitudeDegrees < 0.0) && point.depth >= 0.0 &&
+    void To(double declinationDegrees, double rightAscensionDegrees) {
+        const Horizontal place =
+            FixedPlaceInSkyOf(turn_, FixedPlaceTrigOf(rightAscensionDegrees / kDegreesPerHour, declinationDegrees)).position;
+        const ProjectedPoint point = Project(view_.state, place.altitude, place.azimuth, scale_);
+        const bool drawable = !(hideBelow_ && place.altitude < 0.0) && point.depth >= 0.0 &&
                               point.depth <= kLineDepthLimit;
         if (drawable && previousDrawable_) {
             ClipLine(dc_, view_.state, {CentredX(previous_), CentredY(previous_), CentredX(point), CentredY(point)});
@@ -102,6 +113,7 @@ private:
     bool hideBelow_;
     bool labelAtLeft_;
     double scale_;
+    SkyTurn turn_;
     ProjectedPoint previous_;
     bool previousDrawable_ = false;
     std::optional<gfx::Point> crossing_;
@@ -110,6 +122,17 @@ private:
 std::string DegreesText(double degrees) {
     char text[16];
     std::snprintf(text, sizeof text, "%g\xC2\xB0", degrees);
+    return text;
+}
+
+// "5h", or "5h30m" between whole hours.
+std::string HoursText(double hours) {
+    const long minutes = std::lround(hours * kMinutesPerHour);
+    char text[16];
+    if (minutes % kMinutesPerHour == 0)
+        std::snprintf(text, sizeof text, "%ldh", minutes / kMinutesPerHour);
+    else
+        std::snprintf(text, sizeof text, "%ldh%02ldm", minutes / kMinutesPerHour, minutes % kMinutesPerHour);
     return text;
 }
 
@@ -122,7 +145,7 @@ void DrawLabel(gfx::Handle dc, const std::string& text, gfx::Point at, std::vect
     gfx::DrawTextAt(dc, at.x, at.y, text);
 }
 
-// Every k-th line of azimuth is drawn up to the top of band k.
+// Every k-th hour circle is drawn up to the top of band k.
 double BandTop(int thinning, double spacing) {
     const double top = ToDegrees(std::acos(1.0 / (2.0 * thinning)));
     return std::floor(top / spacing + 1e-9) * spacing;
@@ -137,29 +160,38 @@ double GridSpacingDegrees(const SkyViewState& state) {
     return kSpacings.back();
 }
 
+double RightAscensionSpacingHours(double declinationSpacingDegrees) {
+    // The widest hour circles no more than half again as far apart (on the equator) as the circles of declination.
+    constexpr double kWidestShare = 1.5;
+    for (const double hours : kRightAscensionSpacings)
+        if (hours * kDegreesPerHour <= declinationSpacingDegrees * kWidestShare + 1e-9) return hours;
+    return kRightAscensionSpacings.back();
+}
+
 void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
     SkyViewState& state = view.state;
     const double spacing = GridSpacingDegrees(state);
+    const double hourSpacing = RightAscensionSpacingHours(spacing) * kDegreesPerHour;  // degrees
     const double chord = spacing / kChordsPerSpacing;
-    const VisibleSky sky = VisibleSkyOf(state, spacing);
+    const VisibleSky sky = VisibleSkyOf(view, std::max(spacing, hourSpacing));
     const bool hideBelow = HidesBelowHorizon(settings);
     gfx::Select(dc, view.palette.linePen);
     gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);
     gfx::SetTextColour(dc, view.palette.colours.label);
-    std::vector<gfx::Rect> labels;  // where degrees are written already
+    std::vector<gfx::Rect> labels;  // where degrees and hours are written already
 
-    // Circles of altitude; the horizon is its own layer's. Small circles near the
-    // poles take longer steps of azimuth, so their chords stay short on the sky.
-    for (long k = FirstMultiple(sky.altitude.low, spacing); k * spacing <= sky.altitude.high; ++k) {
-        const double altitude = k * spacing;
-        if (k == 0 || std::abs(altitude) >= 90.0 || (hideBelow && altitude < 0.0)) continue;
-        const double step = chord * std::max(1.0, std::floor(kPolarChordShare / std::cos(ToRadians(altitude))));
+    // Circles of declination, the equator among them. Small circles near the poles take
+    // longer steps of right ascension, so their chords stay short on the sky.
+    for (long k = FirstMultiple(sky.declination.low, spacing); k * spacing <= sky.declination.high; ++k) {
+        const double declination = k * spacing;
+        if (std::abs(declination) >= 90.0) continue;
+        const double step = chord * std::max(1.0, std::floor(kPolarChordShare / std::cos(ToRadians(declination))));
         GridLine line(view, dc, hideBelow, true);
-        for (long j = FirstMultiple(sky.azimuth.low, step); j * step < sky.azimuth.high; ++j)
-            line.To(altitude, j * step);
-        line.To(altitude, sky.azimuth.high);
+        for (long j = FirstMultiple(sky.rightAscension.low, step); j * step < sky.rightAscension.high; ++j)
+            line.To(declination, j * step);
+        line.To(declination, sky.rightAscension.high);
         if (line.Crossing()) {
-            const std::string text = DegreesText(altitude);
+            const std::string text = DegreesText(declination);
             const gfx::Size size = gfx::MeasureText(dc, text);
             // Just above its circle: a line through the digits turns an 8 into a 3.
             const int top = line.Crossing()->y - size.cy;
@@ -167,21 +199,21 @@ void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
         }
     }
 
-    // Lines of azimuth, thinned towards the poles, each ending at a circle.
-    const double lowest = hideBelow ? std::max(0.0, sky.altitude.low) : sky.altitude.low;
-    for (long k = FirstMultiple(sky.azimuth.low, spacing); k * spacing < sky.azimuth.high; ++k) {
-        const long index = ((k % std::lround(360.0 / spacing)) + std::lround(360.0 / spacing)) %
-                           std::lround(360.0 / spacing);
+    // Hour circles, thinned towards the poles, each ending at a circle of declination.
+    const long circles = std::lround(360.0 / hourSpacing);
+    for (long k = FirstMultiple(sky.rightAscension.low, hourSpacing); k * hourSpacing < sky.rightAscension.high; ++k) {
+        const long index = ((k % circles) + circles) % circles;
         double top = 0.0;
-        for (const int thinning : kAzimuthThinning)
+        for (const int thinning : kHourCircleThinning)
             if (index % thinning == 0) top = BandTop(thinning, spacing);
         if (top <= 0.0) continue;
-        const double azimuth = k * spacing;
+        const double rightAscension = k * hourSpacing;
         GridLine line(view, dc, hideBelow, false);
-        const long bottom = FirstMultiple(std::max(lowest, -top), chord);
-        for (long j = bottom; j * chord <= std::min(sky.altitude.high, top) + 1e-9; ++j) line.To(j * chord, azimuth);
+        const long bottom = FirstMultiple(std::max(sky.declination.low, -top), chord);
+        for (long j = bottom; j * chord <= std::min(sky.declination.high, top) + 1e-9; ++j)
+            line.To(j * chord, rightAscension);
         if (line.Crossing()) {
-            const std::string text = DegreesText(index * spacing);
+            const std::string text = HoursText(index * hourSpacing / kDegreesPerHour);
             const gfx::Size size = gfx::MeasureText(dc, text);
             DrawLabel(dc, text, {line.Crossing()->x - size.cx / 2, state.screenHeight - size.cy - kLabelMargin}, labels);
         }

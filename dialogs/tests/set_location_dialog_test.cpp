@@ -57,7 +57,8 @@ TEST_F(SetLocation, CitiesFillTheFieldsAndOkStoresThemSigned) {
     };
     const Case cases[] = {
         {25, "35 40 0 N, 139 45 0 E, 540", 35 + 40 / 60.0, 139.75, 540},                   // Tokyo
-        {18, "40 43 0 N, 74 1 0 W, 300", 40 + 43 / 60.0, -(74 + 1 / 60.0), -300},          // New York
+        {18, "40 43 0 N, 74 1 0 W, -300", 40 + 43 / 60.0, -(74 + 1 / 60.0), -300},         // New York
+        {15, "40 25 0 N, 3 43 0 W, 60", 40 + 25 / 60.0, -(3 + 43 / 60.0), 60},             // Madrid: west, UTC+1
         {7, "33 56 0 S, 18 28 0 E, 120", -(33 + 56 / 60.0), 18 + 28 / 60.0, 120},          // Cape Town
     };
     for (const Case& c : cases) {
@@ -92,7 +93,7 @@ TEST_F(SetLocation, MarkersChangeLiveAndCancelPutsThemBackWithNothingElseChanged
     EXPECT_EQ(settings.zoneOffsetMinutes, 0);
 }
 
-TEST_F(SetLocation, TheWestMarkerTurnsLongitudeAndZoneNegativeOnOk) {
+TEST_F(SetLocation, TheWestMarkerTurnsTheLongitudeNegativeAndTheZoneKeepsItsOwnSign) {
     struct Case {
         const char* script;
         double longitude;
@@ -100,8 +101,10 @@ TEST_F(SetLocation, TheWestMarkerTurnsLongitudeAndZoneNegativeOnOk) {
         double latitude;
     };
     const Case cases[] = {
-        {"type 1022 60\nok\n", -5.5, -60, 54.3},                   // accepted unchanged but for the zone
+        {"type 1022 60\nok\n", -5.5, 60, 54.3},                    // west of Greenwich, ahead of it
+        {"type 1022 -300\nok\n", -5.5, -300, 54.3},                // west, behind
         {"click 1088\ntype 1022 60\nok\n", 5.5, 60, 54.3},         // east
+        {"click 1088\ntype 1022 -60\nok\n", 5.5, -60, 54.3},       // east of Greenwich, behind it
         {"click 1087\ntype 1011 36\nok\n", -5.51, 0, -54.3},       // south, 36 seconds
     };
     for (const Case& c : cases) {
@@ -119,8 +122,9 @@ TEST_F(SetLocation, TheWestMarkerTurnsLongitudeAndZoneNegativeOnOk) {
 TEST_F(SetLocation, OutOfRangeFieldsKeepTheDialogOpenOnOk) {
     LocationRun run(
         "type 1018 90\nok\nexpect-text Please enter a whole number between 0 and 89.\nanswer ok\n"
-        "type 1018 -1\ntype 1022 721\nok\nexpect-text between 0 and 89.\nanswer ok\n"
-        "type 1018 10\nok\nexpect-text between 0 and 720.\nanswer ok\ncancel\n",
+        "type 1018 -1\ntype 1022 841\nok\nexpect-text between 0 and 89.\nanswer ok\n"
+        "type 1018 10\nok\nexpect-text between -720 and 840.\nanswer ok\n"
+        "type 1022 -721\nok\nexpect-text between -720 and 840.\nanswer ok\ncancel\n",
         settings, link);
     EXPECT_FALSE(run.accepted);
     EXPECT_EQ(settings.latitude, 54.3);
@@ -135,8 +139,8 @@ TEST_F(SetLocation, MapTapsGiveWholeDegreesAndZonesWithinTheMapOnly) {
     const Case cases[] = {
         {82, 58, "0 0 0 S, 0 0 0 E, 0"},       // the centre: zero counts as east and as south
         {164, 0, "90 0 0 N, 180 0 0 E, 720"},  // the north-east corner: trunc(360.8) - 180
-        {0, 116, "89 0 0 S, 180 0 0 W, 720"},  // the south-west corner: trunc(179.8 - 90)
-        {10, 100, "65 0 0 S, 158 0 0 W, 600"},
+        {0, 116, "89 0 0 S, 180 0 0 W, -720"},  // the south-west corner: trunc(179.8 - 90)
+        {10, 100, "65 0 0 S, 158 0 0 W, -600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -179,7 +183,7 @@ TEST_F(SetLocation, FromWorldClockTakesTheHomeCityPlaceAndZone) {
     };
     const Case cases[] = {
         {{"Tokyo", 3568, 13976, 26}, "35 40 0 N, 139 45 0 E, 540", 139.75, 540},
-        {{"Quito", -22, -7851, 7}, "0 13 0 S, 78 30 0 W, 300", -78.5, -300},
+        {{"Quito", -22, -7851, 7}, "0 13 0 S, 78 30 0 W, -300", -78.5, -300},
         {{"London", 5150, -12, 13}, "51 30 0 N, 0 7 0 W, 0", -7 / 60.0, 0},
         {{"Adelaide", -3493, 13860, 27}, "34 55 0 S, 138 36 0 E, 570", 138.6, 570},
     };
@@ -215,7 +219,7 @@ TEST_F(SetLocation, FromWorldClockAfterChoosingTheHomeCityInTheClockProgram) {
     ASSERT_EQ(**exit, 0);
 
     LocationRun run("click 1024\ndump\nok\n", settings, link);
-    EXPECT_EQ(run.ShownPlace(), "40 42 0 N, 74 0 0 W, 300");
+    EXPECT_EQ(run.ShownPlace(), "40 42 0 N, 74 0 0 W, -300");
     EXPECT_NEAR(settings.longitude, -74.0, 1e-12);
     EXPECT_EQ(settings.zoneOffsetMinutes, -300);
 }

@@ -16,9 +16,20 @@ constexpr int kBytesPerPixel = 4;
 // cannot be measured before the window is shown.
 constexpr int kAssumedDecorationPx = 40;
 
+// Device key codes of the keys the accelerator tables and the keyboard commands use beyond the
+// named ones of Key: page and line ends, Insert, and F1 to F12 in order.
+constexpr int kPageUpKey = 0x21;
+constexpr int kPageDownKey = 0x22;
+constexpr int kEndKey = 0x23;
+constexpr int kHomeKey = 0x24;
+constexpr int kInsertKey = 0x2D;
+constexpr int kFirstFunctionKey = 0x70;
+
 Key KeyFor(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>('A' + (code - SDLK_a));
     if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>('0' + (code - SDLK_0));
+    // The function keys are numbered in order on both sides.
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(kFirstFunctionKey + (code - SDLK_F1));
     switch (code) {
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_TAB: return Key::Tab;
@@ -35,6 +46,11 @@ Key KeyFor(SDL_Keycode code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_DOWN: return Key::Down;
         case SDLK_DELETE: return Key::Delete;
+        case SDLK_INSERT: return static_cast<Key>(kInsertKey);
+        case SDLK_HOME: return static_cast<Key>(kHomeKey);
+        case SDLK_END: return static_cast<Key>(kEndKey);
+        case SDLK_PAGEUP: return static_cast<Key>(kPageUpKey);
+        case SDLK_PAGEDOWN: return static_cast<Key>(kPageDownKey);
         default: return Key::None;
     }
 }
@@ -135,6 +151,8 @@ public:
     }
 
     uint64_t NowMs() const override { return SDL_GetTicks64() - startTicks_; }
+
+    int Scale() const { return scale_; }
 
     void Raise() override {
         SDL_RestoreWindow(window_);
@@ -250,13 +268,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error) {
+std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error,
+                                  int* shownScale) {
     if (width < 1 || height < 1 || scale < 0 || scale > kMaxScale) {
         if (error) *error = "window size or scale out of range";
         return nullptr;
     }
     auto host = std::make_unique<SdlHost>(width, height, scale);
     if (!host->Open(title, error)) return nullptr;
+    if (shownScale) *shownScale = host->Scale();
     return host;
 }
 

@@ -11,10 +11,27 @@ namespace ui {
 
 namespace {
 constexpr int kTooltipTimerId = 1;
+constexpr int kOpenMenuTimerId = 2;
+// The images' background, the button face of their strip: the bar's own colour shows through it,
+// so a picture keeps its outline when the bar is tinted (red mode) in the colour of its lines.
+constexpr gfx::Colour kImageFace = gfx::Rgb(192, 192, 192);  // opens the menu of a title tapped while another was open
 constexpr int kMenuTitlePadPx = 6;
 constexpr int kButtonWidthPx = 23;
 constexpr int kButtonsGapPx = 4;
 constexpr int kTooltipPadPx = 3;
+
+// Image `image` of the strip with its top-left at `at`, its face left out.
+void DrawImage(gfx::Handle dc, Point at, gfx::Handle strip, int image) {
+  const gfx::Surface* pixels = gfx::DcSurface(strip);
+  if (!pixels) return;
+  const int left = image * kCommandBarImageSizePx;
+  for (int y = 0; y < kCommandBarImageSizePx && y < pixels->height; ++y) {
+    for (int x = 0; x < kCommandBarImageSizePx && left + x < pixels->width; ++x) {
+      const gfx::Colour pixel = pixels->pixels[static_cast<size_t>(y) * pixels->width + left + x];
+      if (pixel != kImageFace) gfx::SetPixel(dc, at.x + x, at.y + y, pixel);
+    }
+  }
+}
 }  // namespace
 
 class TooltipWindow : public Window {
@@ -131,9 +148,13 @@ void CommandBar::OpenMenu(int index) {
   std::vector<MenuItem> items = menus_[index].items;
   if (Window* target = Target()) UpdateMenuItems(*target, items);
   popup_ = std::make_unique<MenuPopup>(std::move(items), target_, nullptr);
-  popup_->SetOnClosed([this] {
+  popup_->SetOnClosed([this, index] {
     openMenu_ = -1;
     Invalidate();
+    // Closed by a tap on another title: that menu opens (this one's title only closes it). From
+    // a timer, as the closing menu is still handling the tap.
+    const int other = MenuTitleAt(ScreenToClient(System().LastStylusPoint()));
+    if (other >= 0 && other != index) SetTimer(kOpenMenuTimerBase + other, 0);
   });
   Rect title = MenuTitleRect(index);
   if (!popup_->Open(System(), ClientToScreen(Point{title.left, 0}), true, TopLevel())) return;
@@ -181,6 +202,11 @@ void CommandBar::OnStylusMove(Point p) {
 }
 
 void CommandBar::OnTimer(int id) {
+  if (id >= kOpenMenuTimerBase) {
+    KillTimer(id);
+    OpenMenu(id - kOpenMenuTimerBase);
+    return;
+  }
   if (id != kTooltipTimerId) return;
   KillTimer(kTooltipTimerId);
   if (pressedButton_ < 0) return;
@@ -255,10 +281,7 @@ void CommandBar::OnPaint(gfx::Handle dc) {
     if (down) BevelBox(dc, r, false);
     int x = r.left + (gfx::RectWidth(r) - kCommandBarImageSizePx) / 2 + (down ? 1 : 0);
     int y = r.top + (gfx::RectHeight(r) - kCommandBarImageSizePx) / 2 + (down ? 1 : 0);
-    if (source != gfx::kNoHandle && b.image >= 0 && b.image < imageCount_) {
-      gfx::BlockCopy(dc, x, y, kCommandBarImageSizePx, kCommandBarImageSizePx, source,
-                     b.image * kCommandBarImageSizePx, 0, gfx::RasterOp::SrcCopy);
-    }
+    if (source != gfx::kNoHandle && b.image >= 0 && b.image < imageCount_) DrawImage(dc, {x, y}, source, b.image);
     if (!b.enabled) {
       // Greyed: every other pixel of the image in the face colour.
       for (int yy = y; yy < y + kCommandBarImageSizePx; ++yy) {

@@ -4,6 +4,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/shell.h"
 
 namespace ui {
 
@@ -46,6 +47,8 @@ bool FileDialog::OnInitDialog() {
     }
   }
   if (Window* name = Item(kFileNameEditId)) name->SetFocus();
+  // Like every full-screen dialog: its title and "ok" in the taskbar, the input panel for the name.
+  if (Shell* shell = Shell::Current(); shell && !IsCaptioned()) shell->FullScreen(this, kShowTaskbar | kShowSipButton);
   return false;
 }
 

@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "platform/host/device_window.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
+#include "platform/ui/helper_program.h"
 #include "platform/ui/window_system.h"
 
 namespace ui {
@@ -13,8 +15,12 @@ std::unique_ptr<HostSession> HostSession::Open(const HostSessionOptions& options
   if (options.headless) {
     session->host_ = std::make_unique<host::HeadlessHost>(options.screen.cx, options.screen.cy);
   } else {
-    session->host_ = host::OpenSdlHost(options.screen.cx, options.screen.cy, options.scale, options.title, error);
+    // A program started from another's window opens at that window's scale unless told one.
+    const int scale = options.scale == host::kFitWindowScale ? StarterWindowScale().value_or(options.scale) : options.scale;
+    int shownScale = scale;
+    session->host_ = host::OpenSdlHost(options.screen.cx, options.screen.cy, scale, options.title, error, &shownScale);
     if (!session->host_) return nullptr;
+    AnnounceWindowScale(shownScale);
   }
   session->bridge_ = std::make_unique<HostBridge>(*session->host_);
   if (!options.scriptPath.empty()) {

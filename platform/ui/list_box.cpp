@@ -83,6 +83,8 @@ void ListBox::OnKeyDown(int key, bool) {
   }
 }
 
+gfx::Colour ListBox::BackgroundColour() const { return SystemColour(SysColour::Window); }
+
 void ListBox::OnPaint(gfx::Handle dc) {
   Rect c = ClientRect();
   int width = c.right - (Scrolls() ? kScrollBarWidthPx : 0);

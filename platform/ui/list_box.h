@@ -29,6 +29,8 @@ class ListBox : public Control, public Choosable {
   std::string ClassName() const override { return "ListBox"; }
   std::string VisibleText() const override;
   bool AcceptsFocus() const override { return true; }
+  // Its entries are window text, so it lies on the window colour whatever the dialog's own.
+  gfx::Colour BackgroundColour() const override;
 
  protected:
   void OnPaint(gfx::Handle dc) override;

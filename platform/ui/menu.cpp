@@ -83,6 +83,14 @@ bool MenuPopup::Open(WindowSystem& system, Point anchor, bool upwards, Window* o
   if (!Create(system, nullptr, Rect{x, y, x + width, y + height}, "", 0, kStyleVisible)) return false;
   SetOwner(owner);
   system.SetCapture(this);
+  // Escape closes the open menu, submenus and all, as a tap outside does.
+  if (!parentMenu_) {
+    system.PushKeyFilter(this, [this](const Message& m) {
+      const bool escape = m.key == key::kEscape && m.kind != MessageKind::KeyUp;
+      if (escape) CloseAll();
+      return escape;
+    });
+  }
   return true;
 }
 

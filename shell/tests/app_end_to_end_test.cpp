@@ -307,6 +307,15 @@ TEST_F(AppRun, OptionsAreRefusedWhileTheOrreryIsShown) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The file dialogs are full-screen dialogs like every other: the taskbar shows their title
+// and "ok" instead of the sky's text lines.
+TEST_F(AppRun, OpenAndSaveAsShowTheirTitlesAndOk) {
+    const ProgramRun run = Run(std::string(kStartup) +
+                               "command 57601\nexpect-text Open | ok\ncancel\n"
+                               "command 57604\nexpect-text Save As | ok\ncancel\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(AppRun, HelpStartsTheHelpViewerAtItsContents) {
     // The program looks for its help viewer beside itself: a copy of it in the test's
     // folder, first alone, then with a stand-in viewer that writes down how it was started.

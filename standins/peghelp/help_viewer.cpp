@@ -1,6 +1,7 @@
 #include "standins/peghelp/help_viewer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/gfx/gfx.h"
 #include "platform/system/ascii_case.h"
@@ -25,19 +26,22 @@ constexpr int kSmallestThumbPx = 12;
 // Room kept above a link that a key brought into view.
 constexpr int kFocusMarginPx = 4;
 
-constexpr gfx::Colour kPageColour = gfx::kWhite;
-constexpr gfx::Colour kTextColour = gfx::kBlack;
 constexpr gfx::Colour kHeadingColour = gfx::Rgb(0, 0, 128);
 constexpr gfx::Colour kLinkColour = gfx::Rgb(0, 0, 204);
 constexpr gfx::Colour kRuleColour = gfx::Rgb(160, 160, 160);
+constexpr int kMinInkContrast = 60;
 
+// The page is the device's window colour and the text its window text, so a tinted device
+// (red mode: a dark red page) keeps the page readable and dim.
+gfx::Colour PageColour() { return ui::SystemColour(ui::SysColour::Window); }
+
+int Luma(gfx::Colour c) { return (gfx::RedOf(c) * 30 + gfx::GreenOf(c) * 59 + gfx::BlueOf(c) * 11) / 100; }
+
+// Headings and links in their blue while it stands out from the page, else in the text colour.
 gfx::Colour InkColour(RunInk ink) {
-  switch (ink) {
-    case RunInk::Heading: return kHeadingColour;
-    case RunInk::Link: return kLinkColour;
-    case RunInk::Text: break;
-  }
-  return kTextColour;
+  const gfx::Colour text = ui::SystemColour(ui::SysColour::WindowText);
+  const gfx::Colour own = ink == RunInk::Heading ? kHeadingColour : ink == RunInk::Link ? kLinkColour : text;
+  return std::abs(Luma(own) - Luma(PageColour())) >= kMinInkContrast ? own : text;
 }
 
 }  // namespace
@@ -214,7 +218,7 @@ bool HelpViewer::OnUpdateCommand(ui::CommandState& state) {
 
 void HelpViewer::OnClose() { System().PostQuit(0); }
 
-gfx::Colour HelpViewer::BackgroundColour() const { return kPageColour; }
+gfx::Colour HelpViewer::BackgroundColour() const { return PageColour(); }
 
 void HelpViewer::OnKeyDown(int key, bool shift) {
   switch (key) {
@@ -332,7 +336,7 @@ void HelpViewer::OnPaint(gfx::Handle dc) {
 
 void HelpViewer::PaintPage(gfx::Handle dc) {
   const ui::Rect area = PageArea();
-  ui::FillBox(dc, area, kPageColour);
+  ui::FillBox(dc, area, PageColour());
   const int highlighted = pressedLink_ >= 0 ? pressedLink_ : focusedLink_;
   gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);
   for (const PlacedRun& run : page_.layout.runs) {

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/host/device_window.h"
 #include "platform/system/device_clock.h"
+#include "platform/system/device_system_colours.h"
 #include "platform/system/device_paths.h"
+#include "platform/ui/device_colours.h"
+#include "platform/ui/helper_program.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
@@ -55,7 +59,8 @@ int main(int argc, char** argv) {
   ui::HostSessionOptions options;
   options.headless = line.headless;
   options.title = "Help";
-  if (line.scale) options.scale = *line.scale;
+  // Without a scale of its own: that of the window it was started from, else the largest that fits.
+  options.scale = line.scale.value_or(host::kFitWindowScale);
   if (line.scriptPath) options.scriptPath = *line.scriptPath;
   std::string error;
   auto session = ui::HostSession::Open(options, &error);
@@ -65,16 +70,20 @@ int main(int argc, char** argv) {
   }
   ui::WindowSystem system(session->Clock());
   session->Attach(system);
+  const platform::SystemColours deviceColours = platform::ReadDeviceSystemColours(*folder);
+  ui::PaintWithDeviceColours(system, deviceColours);
   ui::Shell shell(system);
   const platform::DeviceClock& deviceClock = *clock;
   shell.SetClockText([&deviceClock] { return TaskbarTime(deviceClock.Now()); });
 
-  help::HelpViewer viewer(platform::MachineRoot{*folder, platform::MachineKind::Device});
+  const platform::MachineRoot device{*folder, platform::MachineKind::Device};
+  help::HelpViewer viewer(device);
   const help::HelpLocation start = line.target.empty() ? help::HelpLocation{} : help::ResolveHelpTarget(line.target, "");
   if (!viewer.CreateViewer(system, start)) {
     std::cerr << "peghelp: the viewer window could not be made\n";
     return 1;
   }
   system.RunLoop([] { return false; });
+  ui::ReturnToStarter(device);
   return session->ExitCode(0);
 }

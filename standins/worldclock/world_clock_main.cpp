@@ -10,8 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/device_window.h"
 #include "platform/system/device_paths.h"
+#include "platform/system/device_system_colours.h"
 #include "platform/system/registry.h"
+#include "platform/ui/device_colours.h"
+#include "platform/ui/helper_program.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
@@ -29,6 +33,8 @@ struct Options {
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     options.session.title = "World Clock";
+    // Without a scale of its own: that of the window it was started from, else the largest that fits.
+    options.session.scale = host::kFitWindowScale;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--headless") == 0) {
@@ -76,8 +82,11 @@ int main(int argc, char** argv) {
     }
     ui::WindowSystem system(session->Clock());
     session->Attach(system);
+    const platform::SystemColours deviceColours = platform::ReadDeviceSystemColours(*root);
+    ui::PaintWithDeviceColours(system, deviceColours);
     ui::Shell shell(system);
     HomeCityDialog dialog(registry);
     dialog.DoModal();
+    ui::ReturnToStarter({*root, platform::MachineKind::Device});
     return session->ExitCode(0);
 }

@@ -146,6 +146,28 @@ TEST_F(FrameworkTest, MenuCheckMarksFollowTheUpdateHandlersOfViewAndFrame) {
   EXPECT_NE(dump.str().find("\"class\": \"Menu\""), std::string::npos);
 }
 
+// Escape closes an open menu; a tap on another title opens that menu, on its own title
+// closes it.
+TEST_F(FrameworkTest, EscapeClosesTheMenuAndAnotherTitleOpensItsMenu) {
+  ASSERT_TRUE(app_.InitInstance());
+  Shell shell(s_.System());
+  CommandBar* bar = app_.MainFrame()->GetCommandBar();
+  const std::string file = MenuTitlePoint(0), tools = MenuTitlePoint(1);
+  std::vector<std::string> shown;  // the open menu's text after each step
+  auto note = [&] {
+    MenuPopup* menu = bar->OpenPopup();
+    shown.push_back(menu ? menu->VisibleText().substr(0, 7) : "closed");
+  };
+  for (const std::string& step : {"tap " + file, "key escape", "tap " + file, "tap " + tools + "\nwait 50",
+                                  "tap " + tools, "tap " + tools + "\nkey escape"}) {
+    s_.Drive(step + "\n");
+    s_.System().RunLoop([] { return false; });
+    ASSERT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
+    note();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Open...", "closed", "Open...", "Time Co", "closed", "closed"}));
+}
+
 TEST_F(FrameworkTest, SaveAsOpenAndTheRecentFileList) {
   ASSERT_TRUE(app_.InitInstance());
   auto* doc = static_cast<TextDocument*>(app_.CurrentDocument());

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "platform/gfx/png_io.h"
+#include "platform/system/device_system_colours.h"
+#include "platform/system/running_instance.h"
 #include "platform/system/tests/temp_folder.h"
 
 namespace {
@@ -78,6 +83,49 @@ TEST_F(Peghelp, StartedByAHeadlessProgramItRunsHeadless) {
   const Finished run = RunPeghelp("NX2000.htp#Main_Contents", "env -u DISPLAY -u WAYLAND_DISPLAY " + environment);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, "");
+}
+
+// The device's colours as another program left them: red mode tints the viewer too, and then
+// nothing but shades of red reaches the screen; untinted, the page is the usual white.
+TEST_F(Peghelp, PaintsWithTheDevicesColoursAndOnlyRedWhileTheyAreRed) {
+  const std::filesystem::path device = folder_.path() / "device";
+  const std::string shot = (folder_.path() / "page.png").string();
+  auto greenAndBlue = [&] {
+    const std::optional<gfx::Surface> screen = gfx::ReadPng(shot);
+    if (!screen) return -1;
+    int most = 0;
+    for (gfx::Colour c : screen->pixels) most = std::max({most, gfx::GreenOf(c), gfx::BlueOf(c)});
+    return most;
+  };
+  ASSERT_EQ(Run("NX2000.htp#Main_Contents", "screenshot " + shot + "\n").exitCode, 0);
+  EXPECT_EQ(greenAndBlue(), 255) << "the device's own colours";
+
+  platform::SystemColours red = platform::DefaultSystemColours();
+  for (platform::ColourRef& c : red.current) c = platform::ColourRefFromRgb(128, 0, 0);
+  red.current.back() = platform::ColourRefFromRgb(40, 0, 0);
+  ASSERT_TRUE(platform::WriteDeviceSystemColours(device, red).ok());
+  ASSERT_EQ(Run("NX2000.htp#Main_Contents", "expect-text Tap a topic to read it\nscreenshot " + shot + "\n").exitCode, 0);
+  EXPECT_EQ(greenAndBlue(), 0);
+}
+
+// Closing, the viewer hands the front back to the program that started it.
+TEST_F(Peghelp, ClosingBringsItsStarterToTheFront) {
+  const platform::MachineRoot device{folder_.path() / "device", platform::MachineKind::Device};
+  auto starter = platform::RunningInstance::Claim(device, "Noctaris");
+  ASSERT_TRUE(starter.ok());
+  const std::filesystem::path script = folder_.path() / "close.script";
+  platform::testing::WriteHostFile(script, "expect-text Noctaris Help\n");
+  const std::string arguments = "NX2000.htp --headless --device-root '" + device.hostFolder.string() +
+                                "' --script '" + script.string() + "'";
+  ASSERT_EQ(RunPeghelp(arguments).exitCode, 0);
+  EXPECT_FALSE((*starter)->TakeShowRequest()) << "started by no one, it asks no one";
+  ASSERT_EQ(RunPeghelp(arguments, "env NOCTARIS_STARTER=Noctaris").exitCode, 0);
+  bool shown = false;
+  for (int i = 0; i < 50 && !shown; ++i) {
+    shown = (*starter)->TakeShowRequest();
+    if (!shown) ::usleep(20000);
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST(PeghelpCommandLine, BadArgumentsExitWithCodeTwo) {
