@@ -173,7 +173,10 @@ void CommandBar::HideTooltip() {
 
 void CommandBar::OnDestroy() {
   HideTooltip();
-  if (OpenPopup()) OpenPopup()->CloseAll();
+  if (MenuPopup* open = OpenPopup()) {
+    open->SetOnClosed(nullptr);  // the bar is going: nothing to unlight or open
+    open->CloseAll();
+  }
 }
 
 void CommandBar::OnStylusDown(Point p) {

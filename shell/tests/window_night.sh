@@ -18,7 +18,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+failures=0
+# A failed check is told and counted; the run goes on, so that one run shows every fault.
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+stop() { echo "FAIL: $*" >&2; exit 1; }
 mkdir -p "$shots"
 device="$work/device"
 mkdir -p "$device/My Documents"
@@ -52,6 +58,7 @@ only_red() { [ "$(green_blue "$1")" = 0 ] || fail "$1 shows more than shades of 
 brightness() {
   convert "$shots/$1.png" -crop "$(crop "$3" "$4" "$5" "$6")" -fx "max(r,max(g,b))" -format "%[fx:$2]" info:
 }
+pixel() { convert "$shots/$1.png" -format "%[pixel:p{$(($2 * scale + scale / 2)),$(($3 * scale + scale / 2))}]" info:; }
 spread() { brightness "$1" "maxima-minima" "$2" "$3" "$4" "$5"; }
 deviation() { brightness "$1" "standard_deviation" "$2" "$3" "$4" "$5"; }
 crop() { echo "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))"; }
@@ -65,7 +72,7 @@ run_mode() {
     --set latitude=51.5 > "$work/noctaris.out" 2>&1 &
   pids="$pids $!"
   noctaris_pid=$!
-  main=$(window_named NoctarisPro) || fail "no main window"
+  main=$(window_named NoctarisPro) || stop "no main window"
   sleep 2
   width=$(xdotool getwindowgeometry "$main" | awk '/Geometry/ { split($2, g, "x"); print g[1] }')
   scale=$((width / 240))
@@ -81,23 +88,30 @@ run_mode() {
   at_least "$(spread "$name-open" 8 78 140 12)" 0.25 || fail "$name: the Open list's entry is not visible"
   press Escape
   press F1
-  help=$(window_named Help) || fail "$name: F1 opened no help viewer"
-  sleep 2
-  shot "$help" "$name-help"
-  help_width=$(xdotool getwindowgeometry "$help" | awk '/Geometry/ { split($2, g, "x"); print g[1] }')
-  [ "$help_width" = "$width" ] || fail "$name: help viewer $help_width pixels wide, the main window $width"
-  kill "$(xdotool getwindowpid "$help")"
+  if help=$(window_named Help); then
+    sleep 2
+    shot "$help" "$name-help"
+    help_width=$(xdotool getwindowgeometry "$help" | awk '/Geometry/ { split($2, g, "x"); print g[1] }')
+    [ "$help_width" = "$width" ] || fail "$name: help viewer $help_width pixels wide, the main window $width"
+    kill "$(xdotool getwindowpid "$help")"
+  else
+    fail "$name: F1 opened no help viewer"
+    convert -size 1x1 xc:black "$shots/$name-help.png"
+  fi
   "$worldclock" --device-root "$device" > /dev/null 2>&1 &
   clock_pid=$!
   pids="$pids $clock_pid"
-  clock=$(window_named "World Clock") || fail "$name: no world clock window"
+  clock=$(window_named "World Clock") || stop "$name: no world clock window"
   sleep 2
   shot "$clock" "$name-worldclock"
   kill "$clock_pid"
   if [ "$mode" = 2 ]; then
     for screen in about location sky open help worldclock; do only_red "$name-$screen"; done
     at_least "$(deviation "$name-location" 40 140 160 80)" 0.1 || fail "the world map is one dark red"
-    at_least "$(spread "$name-sky" 155 300 16 16)" 0.2 || fail "the Goto button is a blank square"
+    # The Goto picture (device pixels 148 to 164 across, 300 to 316 down): its rings on the
+    # bar's own colour, not on a square of another red.
+    [ "$(pixel "$name-sky" 149 301)" = "$(pixel "$name-sky" 144 301)" ] || fail "the Goto picture lies on a square"
+    at_least "$(spread "$name-sky" 150 302 12 12)" 0.2 || fail "the Goto picture is blank"
   fi
   kill "$noctaris_pid"
   wait "$noctaris_pid" 2>/dev/null || true
@@ -105,4 +119,5 @@ run_mode() {
 
 run_mode 0 colour
 run_mode 2 red
+[ "$failures" -eq 0 ] || { echo "$failures checks failed" >&2; exit 1; }
 echo "night screens checked"

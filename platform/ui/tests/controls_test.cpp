@@ -282,7 +282,10 @@ TEST(CommandBarTest, TheOpenMenusTitleIsLitUntilTheMenuCloses) {
   EXPECT_EQ(background + text, titleArea);  // the whole title, nothing else
   EXPECT_EQ(lit(0), (std::pair{0, 0}));
 
-  tapTitle(0);  // a tap outside the open menu only closes it
+  // A tap outside the open menu and the titles only closes it.
+  s.System().InjectStylus(StylusAction::Down, Point{120, 100});
+  s.System().InjectStylus(StylusAction::Up, Point{120, 100});
+  s.System().PumpPending();
   EXPECT_EQ(bar.OpenPopup(), nullptr);
   EXPECT_EQ(lit(1), (std::pair{0, 0}));
   tapTitle(0);

@@ -158,8 +158,9 @@ TEST_F(FrameworkTest, EscapeClosesTheMenuAndAnotherTitleOpensItsMenu) {
     MenuPopup* menu = bar->OpenPopup();
     shown.push_back(menu ? menu->VisibleText().substr(0, 7) : "closed");
   };
-  for (const std::string& step : {"tap " + file, "key escape", "tap " + file, "tap " + tools + "\nwait 50",
-                                  "tap " + tools, "tap " + tools + "\nkey escape"}) {
+  const std::vector<std::string> steps = {"tap " + file,  "key escape",    "tap " + file, "tap " + tools + "\nwait 50",
+                                          "tap " + tools, "tap " + tools + "\nkey escape"};
+  for (const std::string& step : steps) {
     s_.Drive(step + "\n");
     s_.System().RunLoop([] { return false; });
     ASSERT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
