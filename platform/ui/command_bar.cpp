@@ -11,10 +11,11 @@ namespace ui {
 
 namespace {
 constexpr int kTooltipTimerId = 1;
-constexpr int kOpenMenuTimerId = 2;
+// Opens the menu of a title tapped while another menu was open: timer kOpenMenuTimerBase + menu.
+constexpr int kOpenMenuTimerBase = 100;
 // The images' background, the button face of their strip: the bar's own colour shows through it,
 // so a picture keeps its outline when the bar is tinted (red mode) in the colour of its lines.
-constexpr gfx::Colour kImageFace = gfx::Rgb(192, 192, 192);  // opens the menu of a title tapped while another was open
+constexpr gfx::Colour kImageFace = gfx::Rgb(192, 192, 192);
 constexpr int kMenuTitlePadPx = 6;
 constexpr int kButtonWidthPx = 23;
 constexpr int kButtonsGapPx = 4;
