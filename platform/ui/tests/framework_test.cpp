@@ -151,22 +151,38 @@ TEST_F(FrameworkTest, MenuCheckMarksFollowTheUpdateHandlersOfViewAndFrame) {
 TEST_F(FrameworkTest, EscapeClosesTheMenuAndAnotherTitleOpensItsMenu) {
   ASSERT_TRUE(app_.InitInstance());
   Shell shell(s_.System());
+  WindowSystem& system = s_.System();
   CommandBar* bar = app_.MainFrame()->GetCommandBar();
-  const std::string file = MenuTitlePoint(0), tools = MenuTitlePoint(1);
-  std::vector<std::string> shown;  // the open menu's text after each step
-  auto note = [&] {
-    MenuPopup* menu = bar->OpenPopup();
-    shown.push_back(menu ? menu->VisibleText().substr(0, 7) : "closed");
+  auto tap = [&](int title) {
+    const Rect r = bar->MenuTitleRect(title);
+    const Point p = bar->ClientToScreen(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    system.InjectStylus(StylusAction::Down, p);
+    system.InjectStylus(StylusAction::Up, p);
+    system.PumpPending();
+    s_.Clock().Advance(50);  // timers due meanwhile run
+    system.PumpPending();
   };
-  const std::vector<std::string> steps = {"tap " + file,  "key escape",    "tap " + file, "tap " + tools + "\nwait 50",
-                                          "tap " + tools, "tap " + tools + "\nkey escape"};
-  for (const std::string& step : steps) {
-    s_.Drive(step + "\n");
-    s_.System().RunLoop([] { return false; });
-    ASSERT_FALSE(s_.Runner().Failed()) << s_.Runner().Error();
-    note();
-  }
-  EXPECT_EQ(shown, (std::vector<std::string>{"Open...", "closed", "Open...", "Time Co", "closed", "closed"}));
+  auto escape = [&] {
+    system.InjectKey(key::kEscape, true, false, false);
+    system.InjectKey(key::kEscape, false, false, false);
+    system.PumpPending();
+  };
+  auto shown = [&] {
+    MenuPopup* menu = bar->OpenPopup();
+    return menu ? menu->VisibleText().substr(0, 7) : std::string("closed");
+  };
+  tap(0);
+  EXPECT_EQ(shown(), "Open...");
+  escape();
+  EXPECT_EQ(shown(), "closed");
+  tap(0);
+  tap(1);
+  EXPECT_EQ(shown(), "Time Co") << "another title opens its menu";
+  tap(1);
+  EXPECT_EQ(shown(), "closed") << "its own title closes it";
+  tap(1);
+  escape();
+  EXPECT_EQ(shown(), "closed");
 }
 
 TEST_F(FrameworkTest, SaveAsOpenAndTheRecentFileList) {
