@@ -72,7 +72,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
 include(CPack)
 
 # As root (as in CI): the package installs with apt, runs, passes lintian and the desktop
-# validators, and purges without a trace. It changes the machine's packages, so it runs alone.
-add_test(NAME noctaris_debian_package
-         COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/tests/package_installs_and_purges.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(noctaris_debian_package PROPERTIES RUN_SERIAL TRUE SKIP_RETURN_CODE 77 TIMEOUT 900)
+# validators, and purges without a trace. It changes the machine's packages, so it runs alone;
+# a sanitizer build is never shipped, so it is checked in the regular build only.
+if(NOT NOCTARIS_SANITIZE)
+  add_test(NAME noctaris_debian_package
+           COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/tests/package_installs_and_purges.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(noctaris_debian_package PROPERTIES RUN_SERIAL TRUE SKIP_RETURN_CODE 77 TIMEOUT 900)
+endif()

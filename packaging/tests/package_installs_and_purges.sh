@@ -15,25 +15,23 @@ fail() { echo "$*" >&2; exit 1; }
 exec 9> /run/lock/noctaris-debian-package.lock
 flock -w 900 9 || fail "another checkout's package check held the lock for 15 minutes"
 
-package_state() { dpkg-query -W -f='${db:Status-Status}' noctaris 2>/dev/null || true; }
-if [ -n "$(package_state)" ] && [ "$(package_state)" != not-installed ]; then
-  skip "a noctaris package is on this machine ($(package_state)); the check would replace it"
-fi
+# A package's state, empty when dpkg has never heard of it, "not-installed" after a purge.
+package_state() { dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null | grep -v '^not-installed$' || true; }
+[ -z "$(package_state noctaris)" ] \
+  || skip "a noctaris package is on this machine ($(package_state noctaris)); the check would replace it"
 
-installed_packages() { dpkg-query -W -f='${db:Status-Status} ${binary:Package}\n' | awk '$1 != "not-installed" {print $2}' | sort; }
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q "$@"; }
 
 work=$(mktemp -d)
 chmod 755 "$work"  # apt reads the package as its own unprivileged user
-installed_packages > "$work/packages.before"
+# The packages the install brings in besides noctaris, upgrades not counted (other checkouts
+# may install packages of their own meanwhile: those stay).
+touch "$work/packages.added"
 # Whatever happens, the package and what it brought in leave again.
 restore_packages() {
-  if [ "$(package_state)" != not-installed ] && [ -n "$(package_state)" ]; then apt_get purge noctaris > /dev/null || true; fi
-  installed_packages | comm -13 "$work/packages.before" - > "$work/packages.added"
-  if [ -s "$work/packages.added" ]; then
-    xargs env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q purge \
-      < "$work/packages.added" > /dev/null || true
-  fi
+  for package in noctaris $(cat "$work/packages.added"); do
+    [ -z "$(package_state "$package")" ] || apt_get purge "$package" > /dev/null || true
+  done
 }
 trap 'status=$?; restore_packages; rm -rf "$work"; exit $status' EXIT
 trap 'exit 1' HUP INT TERM
@@ -51,6 +49,12 @@ for library in libc6 libsdl2 libfreetype6 libpng16; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
 
+# The newest changelog entry is the version packaged.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/noctaris/changelog.Debian.gz | gzip -dc > "$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$changelog_version" = "$(dpkg-deb --field "$deb" Version)" ] \
+  || fail "packaging/changelog's newest entry is $changelog_version, the package $(dpkg-deb --field "$deb" Version)"
+
 echo "== lintian"
 lintian --info --display-info --pedantic --fail-on error "$deb" || fail "lintian reports errors"
 
@@ -63,9 +67,11 @@ grep -qx /usr/lib/noctaris/noctaris "$work/paths" || fail "the package lacks the
 
 echo "== apt-get install"
 cp "$deb" "$work/"
+(cd "$work" && apt_get --simulate install --no-install-recommends "./$(basename "$deb")") \
+  | awk '/^Inst / && $2 != "noctaris" && $3 !~ /^\[/ {print $2}' > "$work/packages.added"
 (cd "$work" && apt_get install --no-install-recommends "./$(basename "$deb")") \
   || fail "apt-get cannot install the package"
-[ "$(package_state)" = installed ] || fail "noctaris is not installed after apt-get install"
+[ "$(package_state noctaris)" = installed ] || fail "noctaris is not installed after apt-get install"
 
 echo "== the installed program"
 [ "$(command -v noctaris)" = /usr/bin/noctaris ] || fail "noctaris on the PATH is $(command -v noctaris)"
@@ -104,7 +110,9 @@ man --warnings -l "$(grep -x '/usr/share/man/man1/noctaris.1.gz' "$work/paths")"
 echo "== apt-get purge"
 apt_get purge noctaris || fail "apt-get cannot purge the package"
 restore_packages
-installed_packages | diff "$work/packages.before" - || fail "the machine's packages differ after the purge"
+for package in noctaris $(cat "$work/packages.added"); do
+  [ -z "$(package_state "$package")" ] || fail "$package is still on the machine after the purge"
+done
 while read -r path; do
   if [ -e "$path" ] || [ -L "$path" ]; then echo "$path"; fi
 done < "$work/paths" | diff "$work/paths.before" - || fail "the purge left these files behind (> lines)"
