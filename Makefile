@@ -14,7 +14,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_
 	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
 	$(if $(SANITIZER_GL_DRIVER),LD_PRELOAD=$(SANITIZER_GL_DRIVER))
 
-.PHONY: deps configure build run test bench distribution install uninstall clean sanitize-build sanitize fuzz soak
+.PHONY: deps configure build run test bench distribution install uninstall package clean sanitize-build sanitize fuzz soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -65,6 +65,10 @@ install: build
 
 uninstall:
 	@if [ -f $(BUILD_DIR)/install_manifest.txt ]; then xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt; fi
+
+# A Debian package (BUILD_DIR/noctaris_VERSION_ARCH.deb) of what make install installs, under /usr.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

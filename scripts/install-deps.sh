@@ -10,6 +10,7 @@ packages=(
   libswe-dev libnova-dev
   libgcab-dev
   desktop-file-utils
+  dpkg-dev fakeroot lintian appstream file
   clang libclang-rt-14-dev llvm
 )
 
