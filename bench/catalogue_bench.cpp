@@ -51,7 +51,7 @@ void BM_PositionStarsAll(benchmark::State& state) {
     const TimeBase time = ObserverTime();
     for (auto _ : state) {
         PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
-        benchmark::DoNotOptimize(catalogue.stars[kStarCount - 1].azimuth);
+        benchmark::DoNotOptimize(catalogue.stars[kStarCount - 1].up);
     }
     state.SetItemsProcessed(state.iterations() * kStarCount);
 }

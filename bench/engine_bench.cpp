@@ -1,9 +1,14 @@
 // Cost of one full recomputation of the ten bodies and of one ephemeris, beside
-// libnova computing the apparent equatorial places of the same ten bodies.
+// libnova computing the apparent equatorial places of the same ten bodies; and the
+// instants per second of an ephemeris table (--ephemeris --from --to --step).
 #include <benchmark/benchmark.h>
 #include <libnova/libnova.h>
 
+#include <ostream>
+#include <streambuf>
+
 #include "engine/compute_all.h"
+#include "engine/ephemeris_report.h"
 #include "engine/rise_set.h"
 
 namespace {
@@ -63,6 +68,24 @@ void LibnovaTenBodiesBench(benchmark::State& state) {
     }
 }
 BENCHMARK(LibnovaTenBodiesBench);
+
+// Text written and dropped: the table's cost without the terminal's.
+struct DiscardingBuffer : std::streambuf {
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// A year of days, one report each; items per second are instants per second.
+void EphemerisTableBench(benchmark::State& state) {
+    const Sky sky = DefaultSky();
+    const EphemerisRange year{{2026, 1, 1, 0, 0, 0}, {2026, 12, 31, 0, 0, 0}, 86400};
+    constexpr int kInstants = 365;
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : state) WriteEphemerisTable(out, year, sky.observer);
+    state.SetItemsProcessed(state.iterations() * kInstants);
+}
+BENCHMARK(EphemerisTableBench)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

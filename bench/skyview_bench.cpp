@@ -1,11 +1,24 @@
 // The cost of a sky frame with every layer on, and of one clock tick that follows
 // the Moon, beside the floor of any frame: filling the off-screen surface and
-// copying it to the window.
+// copying it to the window. Beside them the CPU time (user and system) of whole
+// runs of the program: rendering one chart to a PNG file, and starting in a window
+// (on an Xvfb display the benchmark starts) until the first frame is shown.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/device_provisioning.h"
 #include "platform/gfx/gfx.h"
@@ -115,6 +128,127 @@ void FrameFloor(benchmark::State& benchState) {
     gfx::DeleteObject(offscreen);
 }
 BENCHMARK(FrameFloor)->Unit(benchmark::kMicrosecond);
+
+extern "C" char** environ;
+
+// Runs a program to its end with its output dropped; the CPU seconds it used, or a
+// negative number when it could not start or did not succeed.
+double ProgramCpuSeconds(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+    for (const std::string& entry : extraEnvironment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1.0;
+    int status = 0;
+    rusage usage{};
+    pid_t waited = 0;
+    do waited = wait4(child, &status, 0, &usage);
+    while (waited < 0 && errno == EINTR);
+    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The runs of one benchmark, each timed by the CPU the program used.
+void TimeProgramRuns(benchmark::State& benchState, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extraEnvironment = {}) {
+    for (auto _ : benchState) {
+        const double cpu = ProgramCpuSeconds(args, extraEnvironment);
+        if (cpu < 0.0) {
+            benchState.SkipWithError(("the run of " + args.front() + " failed").c_str());
+            return;
+        }
+        benchState.SetIterationTime(cpu);
+    }
+}
+
+void RenderProcess(benchmark::State& benchState) {
+    TemporaryDevice device;
+    TimeProgramRuns(benchState, {NOCTARIS_PROGRAM, "--device-root", device.folder.string(), "--clock",
+                                 "2026-01-15 21:00:00", "--render", (device.folder / "chart.png").string()});
+}
+BENCHMARK(RenderProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+bool AcceptsConnections(const std::string& socketPath) {
+    const int client = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (client < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool connected = connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(client);
+    return connected;
+}
+
+// An Xvfb display for the length of one benchmark, on the first free number.
+struct VirtualDisplay {
+    pid_t server = 0;
+    std::string name;
+    VirtualDisplay() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        const std::string readyFd = std::to_string(ready[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd", readyFd, "-nolisten", "tcp", "-noreset", "-screen", "0",
+                                         "800x600x24"};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        if (posix_spawnp(&server, argv[0], &actions, nullptr, argv.data(), environ) != 0) server = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        // The server writes its display number once it accepts clients.
+        char number[16] = {};
+        const ssize_t got = server != 0 ? read(ready[0], number, sizeof number - 1) : 0;
+        close(ready[0]);
+        if (got <= 0) return;
+        // The number may come before the server takes connections on its socket: wait
+        // for the socket (a few seconds at most).
+        const int display = std::atoi(number);
+        const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(display);
+        for (int attempt = 0; attempt < 200 && name.empty(); ++attempt) {
+            if (AcceptsConnections(socketPath))
+                name = ":" + std::to_string(display);
+            else
+                usleep(50'000);
+        }
+    }
+    ~VirtualDisplay() {
+        if (server == 0) return;
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+};
+
+void FirstFrameInWindow(benchmark::State& benchState) {
+    VirtualDisplay display;
+    if (display.name.empty()) {
+        benchState.SkipWithError("Xvfb could not be started");
+        return;
+    }
+    TemporaryDevice device;
+    // A script that has nothing to do ends the program once it shows its first frame.
+    const std::filesystem::path script = device.folder / "first-frame.script";
+    std::ofstream(script) << "# nothing to do: quit at the first frame\n";
+    TimeProgramRuns(benchState,
+                    {NOCTARIS_PROGRAM, "--device-root", device.folder.string(), "--clock", "2026-01-15 21:00:00",
+                     "--scale", "1", "--script", script.string()},
+                    {"DISPLAY=" + display.name});
+}
+BENCHMARK(FirstFrameInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -50,7 +50,8 @@ struct FixedPlaceInSky {
     Horizontal position;
     double north = 0.0, east = 0.0, up = 0.0;
 };
-inline FixedPlaceInSky FixedPlaceInSkyOf(const SkyTurn& turn, const FixedPlaceTrig& place) {
+// The direction alone (position left unset): all a frame needs to place a star.
+inline FixedPlaceInSky FixedDirectionInSkyOf(const SkyTurn& turn, const FixedPlaceTrig& place) {
     // The hour angle is the sidereal time less the right ascension.
     const double cosHourAngle =
         turn.cosSiderealTime * place.cosRightAscension + turn.sinSiderealTime * place.sinRightAscension;
@@ -60,6 +61,10 @@ inline FixedPlaceInSky FixedPlaceInSkyOf(const SkyTurn& turn, const FixedPlaceTr
     sky.up = place.sinDeclination * turn.sinLatitude + place.cosDeclination * turn.cosLatitude * cosHourAngle;
     sky.north = place.sinDeclination * turn.cosLatitude - place.cosDeclination * cosHourAngle * turn.sinLatitude;
     sky.east = -place.cosDeclination * sinHourAngle;
+    return sky;
+}
+inline FixedPlaceInSky FixedPlaceInSkyOf(const SkyTurn& turn, const FixedPlaceTrig& place) {
+    FixedPlaceInSky sky = FixedDirectionInSkyOf(turn, place);
     sky.position.altitude = std::asin(std::clamp(sky.up, -1.0, 1.0));
     // The angle from north either way, westward ones counted back from the theories'
     // full circle as EquatorialToHorizontal counts them; atan is half the cost of atan2.

@@ -1,10 +1,12 @@
 #include "engine/ephemeris_report.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "engine/civil_clock_reading.h"
 #include "engine/compute_all.h"
 #include "engine/coordinates.h"
 #include "engine/lunar_phase_name.h"
@@ -22,8 +24,9 @@ constexpr int kMinutesPerHour = 60;
 std::string Number(double value) {
     if (!std::isfinite(value)) return "null";
     char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
+    // As printf's "%.15g" writes it, without the locale and format parsing.
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return std::string(text, written.ptr);
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -158,4 +161,12 @@ void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, 
     WriteField(out, "localSiderealTime", time.localSiderealTime);
     WriteField(out, "localJulianDate", time.localJulianDate);
     out << "}\n";
+}
+
+void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
+                         SkyDirection viewCentre) {
+    const long long last = platform::ToLocalMilliseconds(range.to);
+    const long long stepMilliseconds = range.stepSeconds * 1000;
+    for (long long at = platform::ToLocalMilliseconds(range.from); at <= last; at += stepMilliseconds)
+        WriteEphemerisReport(out, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre);
 }

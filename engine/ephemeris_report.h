@@ -3,6 +3,7 @@
 
 #include "engine/civil_date_time.h"
 #include "engine/observer.h"
+#include "platform/system/clock_reading.h"
 
 // A direction in the observer's sky, decimal degrees (azimuth from north through east).
 struct SkyDirection {
@@ -23,3 +24,17 @@ inline constexpr SkyDirection kStartViewCentre{5.0, 0.0};
 // - the Moon's phase name with the local sidereal time and local Julian date.
 void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
                           SkyDirection viewCentre = kStartViewCentre);
+
+// The instants of an ephemeris table: from `from` to `to` (both included) every
+// `stepSeconds`, on the local clock.
+struct EphemerisRange {
+    platform::ClockReading from;
+    platform::ClockReading to;
+    long long stepSeconds = 86400;
+};
+// The most instants one table may have (a year of minutes is half a million).
+inline constexpr long long kMaxEphemerisInstants = 10'000'000;
+
+// One report as WriteEphemerisReport writes it for each instant of the range.
+void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
+                         SkyDirection viewCentre = kStartViewCentre);

@@ -49,7 +49,7 @@ bool ReadStarCatalogueBytes(std::string_view file, StarRecord* stars) {
     }
     for (int i = 0; i < kStarCount; ++i) {
         const StarFileRecord record = RecordAt(file, i);
-        stars[i] = StarRecord{record.colourClass, 0.0f, 0.0f, record.rightAscension, record.declination};
+        stars[i] = StarRecord{record.colourClass, record.rightAscension, record.declination};
     }
     return true;
 }
@@ -98,24 +98,25 @@ void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const Ti
     if (!catalogue.trig && !WorkOutPlaceTrig(catalogue)) return;
     const int count = smartStar ? kStarCount : StarCountForLevel(level);
     const SkyTurn turn = SkyTurnOf(time);
+    catalogue.turn = turn;
     for (int i = 0; i < count; ++i) {
         StarRecord& star = catalogue.stars[i];
-        const FixedPlaceInSky place = FixedPlaceInSkyOf(turn, catalogue.trig[i]);
-        star.altitude = static_cast<float>(place.position.altitude);
-        star.azimuth = static_cast<float>(place.position.azimuth);
+        const FixedPlaceInSky place = FixedDirectionInSkyOf(turn, catalogue.trig[i]);
         star.north = static_cast<float>(place.north);
         star.east = static_cast<float>(place.east);
         star.up = static_cast<float>(place.up);
     }
 }
 
-double StarAltitude(const StarCatalogue& catalogue, int index) {
-    return IsStarIndex(catalogue, index) ? catalogue.stars[index].altitude : 0.0;
+Horizontal StarPlace(const StarCatalogue& catalogue, int index) {
+    if (!IsStarIndex(catalogue, index) || !catalogue.trig) return {};
+    const Horizontal place = FixedPlaceInSkyOf(catalogue.turn, catalogue.trig[index]).position;
+    return {.azimuth = static_cast<float>(place.azimuth), .altitude = static_cast<float>(place.altitude)};
 }
 
-double StarAzimuth(const StarCatalogue& catalogue, int index) {
-    return IsStarIndex(catalogue, index) ? catalogue.stars[index].azimuth : 0.0;
-}
+double StarAltitude(const StarCatalogue& catalogue, int index) { return StarPlace(catalogue, index).altitude; }
+
+double StarAzimuth(const StarCatalogue& catalogue, int index) { return StarPlace(catalogue, index).azimuth; }
 
 int StarColourClass(const StarCatalogue& catalogue, int index) {
     return IsStarIndex(catalogue, index) ? catalogue.stars[index].colourClass : 0;

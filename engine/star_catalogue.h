@@ -33,12 +33,11 @@ std::string_view StarDataStatusText(int status);
 
 struct StarRecord {
     uint8_t colourClass = 0;
-    float altitude = 0.0f;        // radians, written by PositionStars
-    float azimuth = 0.0f;         // radians, north through east
     float rightAscension = 0.0f;  // hours
     float declination = 0.0f;     // degrees
-    // The direction written by PositionStars with the position, as a unit vector
-    // (north, east, up), for layers that must tell quickly where a star lies.
+    // The direction written by PositionStars, as a unit vector (north, east, up): a
+    // frame places its stars from it without inverse trigonometry. Altitude and
+    // azimuth, needed for a few stars only, come from StarAltitude and StarAzimuth.
     float north = 0.0f, east = 0.0f, up = 0.0f;
 };
 
@@ -51,6 +50,7 @@ struct StarCatalogue {
     // The sines and cosines of each star's place, worked out by the first PositionStars
     // after a load (kept apart from the records the layers walk).
     std::unique_ptr<FixedPlaceTrig[]> trig;
+    SkyTurn turn;  // of the last PositionStars, for the altitudes and azimuths asked for
     int status = kStarDataNone;
     bool outOfMemory = false;  // the last load could not allocate the block
     UserObjects userObjects;
@@ -69,11 +69,14 @@ bool ReadStarCatalogueBytes(std::string_view file, StarRecord* stars);
 // Frees the star block; returns whether there was one.
 bool ReleaseStarCatalogue(StarCatalogue& catalogue);
 
-// Writes altitude and azimuth of the stars to draw at `level` (0-7), or of all
-// stars with `smartStar`; a level outside 0-7 does nothing.
+// Writes the direction of the stars to draw at `level` (0-7), or of all stars
+// with `smartStar`; a level outside 0-7 does nothing.
 void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time);
 
-// Stored values; 0 for an index outside 0-9095 or when nothing is loaded.
+// A positioned star's altitude and azimuth in radians (single precision, as kept
+// before), at the instant of the last PositionStars; 0 for an index outside
+// 0-9095 or when nothing is loaded or positioned.
+Horizontal StarPlace(const StarCatalogue& catalogue, int index);
 double StarAltitude(const StarCatalogue& catalogue, int index);
 double StarAzimuth(const StarCatalogue& catalogue, int index);
 int StarColourClass(const StarCatalogue& catalogue, int index);

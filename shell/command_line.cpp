@@ -34,6 +34,7 @@ public:
                 result_.documentPath = arg;
             }
         }
+        if (!CheckEphemerisRange()) return {std::nullopt, error_};
         return {result_, {}};
     }
 
@@ -86,15 +87,7 @@ private:
         if (option == "--device-root") return Text(option, result_.deviceRoot, "a folder");
         if (option == "--render") return Text(option, result_.renderPath, "a PNG file name");
         if (option == "--script") return Text(option, result_.scriptPath, "a script file name");
-        if (option == "--clock") {
-            const std::string* value = Value(option, "\"YYYY-MM-DD HH:MM:SS\"");
-            if (value == nullptr) return false;
-            platform::Result<platform::ClockReading> reading = platform::ParseClockReading(*value);
-            // The reading's own message says what is wrong, with the expected form when it is the form.
-            if (!reading) return Fail("--clock: " + reading.status.message);
-            result_.clock = *reading;
-            return true;
-        }
+        if (option == "--clock") return ClockValue(option, result_.clock);
         if (option == "--scale") {
             const std::string* value = Value(option, "a whole number");
             if (value == nullptr) return false;
@@ -119,10 +112,59 @@ private:
             result_.fieldScale = fieldScale;
             return true;
         }
+        if (option == "--from") return ClockValue(option, from_);
+        if (option == "--to") return ClockValue(option, to_);
+        if (option == "--step") return Step(option);
         if (option == "--headless") return Flag(result_.headless);
         if (option == "--ephemeris") return Flag(result_.ephemeris);
         if (option == "--help" || option == "-h") return Flag(result_.help);
         return Fail("unknown option " + Quoted(option) + " (see --help)");
+    }
+
+    bool ClockValue(const std::string& option, std::optional<platform::ClockReading>& target) {
+        const std::string* value = Value(option, "\"YYYY-MM-DD HH:MM:SS\"");
+        if (value == nullptr) return false;
+        platform::Result<platform::ClockReading> reading = platform::ParseClockReading(*value);
+        // The reading's own message says what is wrong, with the expected form when it is the form.
+        if (!reading) return Fail(option + ": " + reading.status.message);
+        target = *reading;
+        return true;
+    }
+
+    // A whole number of seconds, minutes, hours or days, as "90s", "15m", "6h" or "1d".
+    bool Step(const std::string& option) {
+        const std::string* value = Value(option, "a step such as 1d, 6h, 15m or 30s");
+        if (value == nullptr) return false;
+        static constexpr struct {
+            char unit;
+            long long seconds;
+        } kUnits[] = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+        constexpr double kLongestStepDays = 36525.0 * 100.0;
+        for (const auto& unit : kUnits) {
+            if (value->empty() || value->back() != unit.unit) continue;
+            const std::optional<double> count = ParseWholeText(std::string_view(*value).substr(0, value->size() - 1));
+            if (count && *count >= 1 && *count * unit.seconds <= kLongestStepDays * 86400) {
+                step_ = static_cast<long long>(*count) * unit.seconds;
+                return true;
+            }
+        }
+        return Fail(option + ": " + Quoted(*value) + " is not a step such as 1d, 6h, 15m or 30s");
+    }
+
+    // --from, --to and --step make a table of the ephemeris: all of it or nothing.
+    bool CheckEphemerisRange() {
+        if (!from_ && !to_ && !step_) return true;
+        if (!from_ || !to_) return Fail("--from and --to go together");
+        if (!result_.ephemeris) return Fail("--from, --to and --step belong to --ephemeris");
+        if (result_.clock) return Fail("--clock cannot be combined with --from and --to");
+        EphemerisRange range{*from_, *to_, step_.value_or(EphemerisRange{}.stepSeconds)};
+        const long long from = platform::ToLocalMilliseconds(range.from), to = platform::ToLocalMilliseconds(range.to);
+        if (to < from) return Fail("--to lies before --from");
+        if ((to - from) / 1000 / range.stepSeconds >= kMaxEphemerisInstants)
+            return Fail("--from, --to and --step give more than " + std::to_string(kMaxEphemerisInstants) +
+                        " instants");
+        result_.ephemerisRange = range;
+        return true;
     }
 
     static bool Flag(bool& target) {
@@ -133,6 +175,8 @@ private:
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
     CommandLine result_;
+    std::optional<platform::ClockReading> from_, to_;
+    std::optional<long long> step_;
     std::string error_;
 };
 
@@ -153,6 +197,8 @@ std::string CommandLineUsage() {
            "  --headless                run without a window\n"
            "  --scale N                 window scale factor, 1 to 8 (default: the largest that fits)\n"
            "  --ephemeris               print the ephemeris as JSON lines and exit\n"
+           "  --from \"YYYY-MM-DD HH:MM:SS\" --to \"YYYY-MM-DD HH:MM:SS\" [--step N{s|m|h|d}]\n"
+           "                            with --ephemeris: one report per instant (step 1d)\n"
            "  --render FILE.png         render the sky to a PNG file\n"
            "  --centre ALT AZ           view centre altitude and azimuth in degrees\n"
            "  --field-scale F           field scale of the view, 0.01 to 2\n"

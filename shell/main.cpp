@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
     if (commandLine.ephemeris) {
         SkyDirection viewCentre{ViewCentreAltitude(gSettings), ViewCentreAzimuth(gSettings)};
         if (commandLine.centre) viewCentre = {commandLine.centre->altitudeDegrees, commandLine.centre->azimuthDegrees};
-        WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre);
+        if (commandLine.ephemerisRange)
+            WriteEphemerisTable(std::cout, *commandLine.ephemerisRange, ObserverFromSettings(gSettings), viewCentre);
+        else
+            WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre);
         return 0;
     }
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);

@@ -72,8 +72,9 @@ bool FindStar(SkyView& view, const Settings& settings, int px, int py, int thres
     int onScreen = 0;
     for (int i = 0; i < count; ++i) {
         const StarRecord& star = catalogue.stars[i];
-        if (hideBelow && star.altitude < 0.0f) continue;
-        const ProjectedPoint point = Project(state, star.altitude, star.azimuth, scale);
+        if (hideBelow && star.up < 0.0f) continue;
+        const Horizontal place = StarPlace(catalogue, i);
+        const ProjectedPoint point = Project(state, place.altitude, place.azimuth, scale);
         if (!IsInFront(point.depth) || !IsOnScreen(state, point)) continue;
         const ScreenPoint screen = ToScreen(state, point.x, point.y);
         const double dx = screen.x - px, dy = screen.y - py;

@@ -48,8 +48,9 @@ double DistanceToWhole(double v) {
 // taken from the direction wherever no decision (behind or in front, on or off the
 // screen, which pixel) lies within the two projections' disagreement of its edge,
 // else from Project itself.
-std::optional<gfx::Point> StarPixel(SkyViewState& state, const ViewFrame& frame, const StarRecord& star,
-                                    double scale) {
+std::optional<gfx::Point> StarPixel(SkyViewState& state, const ViewFrame& frame, const StarCatalogue& catalogue,
+                                    int index, double scale) {
+    const StarRecord& star = catalogue.stars[index];
     const ProjectedPoint near = frame.Project({star.north, star.east, star.up});
     const double slack = scale * kAgreementPerScale + kAgreementFloor;
     if (near.depth < -kDepthAgreement || std::abs(near.x) > state.halfWidth + slack ||
@@ -60,7 +61,8 @@ std::optional<gfx::Point> StarPixel(SkyViewState& state, const ViewFrame& frame,
                          std::abs(near.y) < state.halfHeight - slack && DistanceToWhole(screen.x) > slack &&
                          DistanceToWhole(screen.y) > slack;
     if (decided) return gfx::Point{static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    const ProjectedPoint point = Project(state, star.altitude, star.azimuth, scale);
+    const Horizontal place = StarPlace(catalogue, index);
+    const ProjectedPoint point = Project(state, place.altitude, place.azimuth, scale);
     if (!IsInFront(point.depth) || !IsOnScreen(state, point)) return std::nullopt;
     return ScreenPixel(state, point);
 }
@@ -152,8 +154,9 @@ void DrawStarField(SkyView& view, const Settings& settings, gfx::Handle dc) {
     const int count = StarsToDraw(settings);
     for (int i = 0; i < count; ++i) {
         const StarRecord& star = catalogue.stars[i];
-        if (hideBelow && star.altitude < 0.0f) continue;
-        const std::optional<gfx::Point> pixel = StarPixel(state, frame, star, scale);
+        // The sign of the up component is the altitude's.
+        if (hideBelow && star.up < 0.0f) continue;
+        const std::optional<gfx::Point> pixel = StarPixel(state, frame, catalogue, i, scale);
         if (pixel) DrawStar(dc, style, pixel->x, pixel->y, BrightnessClass(i), star.colourClass);
     }
     gfx::Select(dc, view.palette.skyPen);

@@ -158,4 +158,31 @@ TEST(EphemerisReport, ViewCentreIsWhereTheViewLooks) {
     EXPECT_EQ(Raw(east[kCentreLine], "state"), "\"rises and sets\"");
 }
 
+// A table is the report of each instant in turn, from the first to the last that
+// does not pass the end.
+TEST(EphemerisTable, OneReportPerInstant) {
+    Observer observer;
+    observer.latitude = 48.2;
+    observer.longitude = 16.4;
+    observer.zoneOffsetMinutes = 60;
+    struct Case {
+        platform::ClockReading from, to;
+        long long stepSeconds;
+        std::vector<CivilDateTime> instants;
+    };
+    const Case cases[] = {
+        {{2026, 2, 27, 6, 0, 0}, {2026, 3, 2, 6, 0, 0}, 86400,
+         {{2026, 2, 27, 6, 0, 0}, {2026, 2, 28, 6, 0, 0}, {2026, 3, 1, 6, 0, 0}, {2026, 3, 2, 6, 0, 0}}},
+        {{2026, 12, 31, 23, 0, 0}, {2027, 1, 1, 0, 59, 59}, 1800,
+         {{2026, 12, 31, 23, 0, 0}, {2026, 12, 31, 23, 30, 0}, {2027, 1, 1, 0, 0, 0}, {2027, 1, 1, 0, 30, 0}}},
+        {{2026, 5, 1, 12, 0, 0}, {2026, 5, 1, 12, 0, 0}, 60, {{2026, 5, 1, 12, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream table, expected;
+        WriteEphemerisTable(table, {c.from, c.to, c.stepSeconds}, observer, {30.0, 90.0});
+        for (const CivilDateTime& instant : c.instants) WriteEphemerisReport(expected, instant, observer, {30.0, 90.0});
+        EXPECT_EQ(table.str(), expected.str()) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+    }
+}
+
 }  // namespace

@@ -223,12 +223,12 @@ protected:
     }
     // Number of leading stars positioned; stars after them must be untouched.
     int PositionedCount(int level, bool smartStar) {
-        for (int i = 0; i < kStarCount; ++i) catalogue.stars[i].altitude = kUntouched;
+        for (int i = 0; i < kStarCount; ++i) catalogue.stars[i].up = kUntouched;
         PositionStars(catalogue, level, smartStar, time);
         int count = 0;
-        while (count < kStarCount && !std::isnan(catalogue.stars[count].altitude)) ++count;
+        while (count < kStarCount && !std::isnan(catalogue.stars[count].up)) ++count;
         for (int i = count; i < kStarCount; ++i)
-            if (!std::isnan(catalogue.stars[i].altitude)) return -1;
+            if (!std::isnan(catalogue.stars[i].up)) return -1;
         return count;
     }
     static constexpr float kUntouched = std::numeric_limits<float>::quiet_NaN();

@@ -14,14 +14,20 @@ namespace {
 
 constexpr int64_t kFar = 1 << 30;
 
-Colour Combine(Colour dst, Colour src, RasterOp op) {
+// Combines a row of destination pixels with as many source pixels.
+void CombineRow(Colour* dst, const Colour* src, int count, RasterOp op) {
     switch (op) {
-        case RasterOp::SrcCopy: return src;
-        case RasterOp::SrcPaint: return dst | src;
-        case RasterOp::SrcAnd: return dst & src;
-        case RasterOp::SrcInvert: return dst ^ src;
+        case RasterOp::SrcCopy: std::copy(src, src + count, dst); return;
+        case RasterOp::SrcPaint:
+            for (int i = 0; i < count; ++i) dst[i] |= src[i];
+            return;
+        case RasterOp::SrcAnd:
+            for (int i = 0; i < count; ++i) dst[i] &= src[i];
+            return;
+        case RasterOp::SrcInvert:
+            for (int i = 0; i < count; ++i) dst[i] ^= src[i];
+            return;
     }
-    return dst;
 }
 
 // A rectangle from 64-bit corners, pulled into int range (far beyond any surface).
@@ -37,29 +43,57 @@ bool StretchCopy(Handle dst, int x, int y, int width, int height, Handle src, in
     auto to = CanvasOf(dst);
     auto from = CanvasOf(src);
     if (!to || !from || width < 1 || height < 1 || srcWidth < 1 || srcHeight < 1) return false;
-    // Read the source block (as far as it lies on the source surface) first, so that a
-    // copy within one surface sees the pixels as they were before the copy.
     const Surface& source = *from->surface;
+    Surface& target = *to->surface;
     const int64_t left = int64_t{srcX} + from->origin.x, top = int64_t{srcY} + from->origin.y;
     const Rect have = IntersectRects(ClampedRect(left, top, srcWidth, srcHeight), SurfaceBounds(source));
-    std::vector<Colour> block(static_cast<size_t>(RectWidth(have)) * RectHeight(have));
-    for (int sy = have.top; sy < have.bottom; ++sy)
-        for (int sx = have.left; sx < have.right; ++sx)
-            block[static_cast<size_t>(sy - have.top) * RectWidth(have) + (sx - have.left)] = SurfacePixel(source, sx, sy);
-
-    Surface& target = *to->surface;
     const int64_t destLeft = int64_t{x} + to->origin.x, destTop = int64_t{y} + to->origin.y;
     const Rect area = IntersectRects(ClampedRect(destLeft, destTop, width, height), to->clip);
-    for (int dy = area.top; dy < area.bottom; ++dy) {
-        int64_t sy = top + (dy - destTop) * srcHeight / height;
-        if (sy < have.top || sy >= have.bottom) continue;
-        for (int dx = area.left; dx < area.right; ++dx) {
-            int64_t sx = left + (dx - destLeft) * srcWidth / width;
-            if (sx < have.left || sx >= have.right) continue;
-            Colour s = block[static_cast<size_t>(sy - have.top) * RectWidth(have) + static_cast<size_t>(sx - have.left)];
-            Colour& d = target.pixels[static_cast<size_t>(dy) * target.width + dx];
-            d = Combine(d, s, op);
+    if (RectIsEmpty(have) || RectIsEmpty(area)) return true;
+
+    // The source column of each destination column; they grow with it, so the columns
+    // whose source lies on the source surface are one run [first, end).
+    auto sourceColumn = [&](int dx) { return left + (dx - destLeft) * srcWidth / width; };
+    int first = area.left;
+    while (first < area.right && sourceColumn(first) < have.left) ++first;
+    int end = first;
+    while (end < area.right && sourceColumn(end) < have.right) ++end;
+    if (first == end) return true;
+    const int count = end - first;
+    const bool scaled = srcWidth != width;
+
+    // A copy within one surface reads the pixels as they were before it: the source
+    // block is taken first.
+    std::vector<Colour> block;
+    const Colour* rows = source.pixels.data();
+    size_t stride = static_cast<size_t>(source.width);
+    int rowsLeft = 0, rowsTop = 0;
+    if (&source == &target) {
+        stride = static_cast<size_t>(RectWidth(have));
+        block.resize(stride * RectHeight(have));
+        for (int sy = have.top; sy < have.bottom; ++sy) {
+            const Colour* line = source.pixels.data() + static_cast<size_t>(sy) * source.width + have.left;
+            std::copy(line, line + stride, block.data() + static_cast<size_t>(sy - have.top) * stride);
         }
+        rows = block.data();
+        rowsLeft = have.left;
+        rowsTop = have.top;
+    }
+    // A scaled copy picks its source columns into one row first.
+    std::vector<int> columns(scaled ? count : 0);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        columns[i] = static_cast<int>(sourceColumn(first + i)) - rowsLeft;
+    std::vector<Colour> picked(columns.size());
+    for (int dy = area.top; dy < area.bottom; ++dy) {
+        const int64_t sy = top + (dy - destTop) * srcHeight / height;
+        if (sy < have.top || sy >= have.bottom) continue;
+        const Colour* row = rows + static_cast<size_t>(sy - rowsTop) * stride;
+        const Colour* pixels = row + (sourceColumn(first) - rowsLeft);
+        if (scaled) {
+            for (int i = 0; i < count; ++i) picked[i] = row[columns[i]];
+            pixels = picked.data();
+        }
+        CombineRow(target.pixels.data() + static_cast<size_t>(dy) * target.width + first, pixels, count, op);
     }
     return true;
 }

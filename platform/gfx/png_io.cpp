@@ -10,7 +10,32 @@ namespace gfx {
 
 namespace {
 constexpr int kRgbBytes = 3;
+
+// Writes 8-bit RGB rows as a PNG to an open file. Charts are flat areas of few
+// colours: no row filter and the fastest deflate keep them small at a fraction of
+// the cost of libpng's default search for the best filter of every row. Only plain
+// data lives in this frame, as libpng leaves it by longjmp on an error.
+bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const unsigned char* rgb) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (png_uint_32 row = 0; row < height; ++row) png_write_row(png, rgb + static_cast<size_t>(row) * width * kRgbBytes);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
+}  // namespace
 
 bool WritePng(const Surface& surface, const std::string& path) {
     if (surface.width <= 0 || surface.height <= 0) return false;
@@ -21,14 +46,12 @@ bool WritePng(const Surface& surface, const std::string& path) {
         rgb[i * kRgbBytes + 1] = static_cast<unsigned char>(GreenOf(c));
         rgb[i * kRgbBytes + 2] = static_cast<unsigned char>(BlueOf(c));
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(surface.width);
-    image.height = static_cast<png_uint_32>(surface.height);
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-        png_image_free(&image);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = WriteRgbPng(file, static_cast<png_uint_32>(surface.width),
+                                     static_cast<png_uint_32>(surface.height), rgb.data());
+    // A file that could not be written whole (a full disk shows at the close) is no picture.
+    if (std::fclose(file) != 0 || !written) {
         std::remove(path.c_str());
         return false;
     }

@@ -174,6 +174,25 @@ TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
         {{"--field-scale", "5"}, "--field-scale: the field scale must lie between 0.01 and 2"},
         {{"--render", ""}, "--render needs a PNG file name, not an empty text"},
         {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--ephemeris", "--from", "2026-01-01 00:00:00"}, "--from and --to go together"},
+        {{"--ephemeris", "--to", "2026-01-01 00:00:00"}, "--from and --to go together"},
+        {{"--ephemeris", "--step", "1d"}, "--from and --to go together"},
+        {{"--from", "2026-01-01 00:00:00", "--to", "2026-02-01 00:00:00"}, "belong to --ephemeris"},
+        {{"--ephemeris", "--clock", "2026-01-01 00:00:00", "--from", "2026-01-01 00:00:00", "--to",
+          "2026-02-01 00:00:00"},
+         "--clock cannot be combined with --from and --to"},
+        {{"--ephemeris", "--from", "2026-02-01 00:00:00", "--to", "2026-01-31 23:59:59"}, "--to lies before --from"},
+        {{"--ephemeris", "--from", "2026-02-30 00:00:00"}, "--from: invalid clock reading"},
+        {{"--ephemeris", "--to", "noon"}, "--to: invalid clock reading \"noon\""},
+        {{"--ephemeris", "--from", "2000-01-01 00:00:00", "--to", "2026-01-01 00:00:00", "--step", "1s"},
+         "give more than 10000000 instants"},
+        {{"--step", "0d"}, "--step: \"0d\" is not a step"},
+        {{"--step", "1w"}, "--step: \"1w\" is not a step"},
+        {{"--step", "1.5h"}, "is not a step"},
+        {{"--step", "-2m"}, "is not a step"},
+        {{"--step", "d"}, "is not a step"},
+        {{"--step", "99999999999999999999s"}, "is not a step"},
+        {{"--step"}, "--step needs"},
         {{"a.nxs", "--headless"}, "the document \"a.nxs\" must be the last argument"},
         {{"a.nxs", "b.nxs"}, "must be the last argument"},
     };
@@ -183,6 +202,27 @@ TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
         EXPECT_NE(parsed.error.find(c.expectedInError), std::string::npos)
             << "error \"" << parsed.error << "\" should contain \"" << c.expectedInError << "\"";
     }
+}
+
+TEST(CommandLine, EphemerisTableTakesFromToAndStep) {
+    struct Case {
+        std::vector<std::string> stepArgs;
+        long long stepSeconds;
+    };
+    const Case cases[] = {{{}, 86400}, {{"--step", "1d"}, 86400}, {{"--step", "6h"}, 21600},
+                          {{"--step", "15m"}, 900},  {{"--step", "90s"}, 90}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--ephemeris", "--from", "2026-01-01 00:00:00", "--to", "2026-12-31 12:30:00"};
+        args.insert(args.end(), c.stepArgs.begin(), c.stepArgs.end());
+        const CommandLineParse parsed = ParseCommandLine(args);
+        ASSERT_TRUE(parsed.commandLine) << parsed.error;
+        ASSERT_TRUE(parsed.commandLine->ephemerisRange);
+        const EphemerisRange& range = *parsed.commandLine->ephemerisRange;
+        EXPECT_EQ(range.from, (platform::ClockReading{2026, 1, 1, 0, 0, 0}));
+        EXPECT_EQ(range.to, (platform::ClockReading{2026, 12, 31, 12, 30, 0}));
+        EXPECT_EQ(range.stepSeconds, c.stepSeconds);
+    }
+    EXPECT_FALSE(ParseCommandLine({"--ephemeris"}).commandLine->ephemerisRange);
 }
 
 TEST(CommandLine, AClockErrorGivesTheExpectedFormOnce) {

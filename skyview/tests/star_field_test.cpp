@@ -44,8 +44,8 @@ TEST(StarField, BrightStarsDrawnAtTheirProjectedPixelWithTheirClassDisc) {
         });
         const int index = FindStar(sky.view.scene.catalogue, c.rightAscension, c.declination);
         ASSERT_GE(index, 0) << c.name;
-        const StarRecord& star = sky.view.scene.catalogue.stars[index];
-        ASSERT_GT(star.altitude, 0.2f) << c.name;
+        const Horizontal star = StarPlace(sky.view.scene.catalogue, index);
+        ASSERT_GT(star.altitude, 0.2) << c.name;
         // Off the centre, so that both projection axes matter.
         sky.Centre(ToDegrees(star.altitude) + 4, ToDegrees(star.azimuth) - 6);
         const gfx::Surface& shown = sky.Render();

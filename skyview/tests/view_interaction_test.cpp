@@ -202,9 +202,9 @@ TEST(HoldPopup, AStarIsDescribedFromTheCatalogue) {
     // The brightest star on the screen.
     const StarCatalogue& stars = sky.view.scene.catalogue;
     for (int i = 0; i < 47; ++i) {
-        const ProjectedPoint p = Project(sky.view.state, stars.stars[i].altitude, stars.stars[i].azimuth,
-                                         PixelScale(sky.view.state));
-        if (!IsInFront(p.depth) || !IsOnScreen(sky.view.state, p) || stars.stars[i].altitude < 0) continue;
+        const Horizontal place = StarPlace(stars, i);
+        const ProjectedPoint p = Project(sky.view.state, place.altitude, place.azimuth, PixelScale(sky.view.state));
+        if (!IsInFront(p.depth) || !IsOnScreen(sky.view.state, p) || place.altitude < 0) continue;
         const gfx::Point pixel = ScreenPixel(sky.view.state, p);
         const HeldObject held = FindHeldObject(sky.view, sky.settings, pixel.x, pixel.y);
         if (held.kind == kHeldBody) continue;  // a planet in front of it

@@ -99,6 +99,37 @@ TEST_F(BlitTest, StretchPicksTheNearestSourcePixel) {
     }
 }
 
+// Copies hanging off the source, off the destination or both, scaled either way:
+// every destination pixel follows the nearest-pixel rule on its own, and a pixel
+// whose source lies off the source surface keeps its colour.
+TEST_F(BlitTest, CopiesPartlyOffEitherSurfaceFollowTheNearestPixelRule) {
+    TagSource();
+    struct Case {
+        int x, y, width, height, srcX, srcY, srcWidth, srcHeight;
+    } cases[] = {
+        {2, 3, 4, 4, -2, -1, 4, 4},  {-3, -2, 8, 6, 1, 0, 4, 3}, {20, 12, 9, 7, 2, 1, 3, 3},
+        {1, 1, 7, 5, -3, 2, 9, 4},   {0, 0, 3, 2, 0, 0, 4, 4},   {5, 4, 13, 11, -1, -1, 6, 6},
+        {-1, 3, 2, 9, 3, -2, 1, 8},  {4, 2, 6, 6, 4, 0, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "to " << c.x << "," << c.y << " " << c.width << "x" << c.height << " from "
+                                        << c.srcX << "," << c.srcY << " " << c.srcWidth << "x" << c.srcHeight);
+        FillRect(dc, Rect{0, 0, 24, 16}, StockObject(Stock::WhiteBrush));
+        ASSERT_TRUE(StretchCopy(dc, c.x, c.y, c.width, c.height, src, c.srcX, c.srcY, c.srcWidth, c.srcHeight,
+                                SRCINVERT));
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 24; ++dx) {
+                Colour expected = kWhite;
+                const int i = dx - c.x, j = dy - c.y;
+                if (i >= 0 && i < c.width && j >= 0 && j < c.height) {
+                    const int col = c.srcX + i * c.srcWidth / c.width, row = c.srcY + j * c.srcHeight / c.height;
+                    if (col >= 0 && col < 4 && row >= 0 && row < 4) expected = kWhite ^ Tag(col, row);
+                }
+                ASSERT_EQ(GetPixel(dc, dx, dy), expected) << dx << "," << dy;
+            }
+    }
+}
+
 TEST_F(BlitTest, MaskThenImageLeavesTheBackgroundAroundTheShape) {
     // The usual two-step transparent copy: AND a mask (white outside, black inside),
     // then OR the image (black outside).
