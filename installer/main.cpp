@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   // A script that cannot be read fails before anything is made, the desktop root included.
   if (!line.scriptPath.empty()) {
     const ui::ScriptParseResult script = ui::LoadScriptFile(line.scriptPath);
-    if (!script.ok()) return Fail(line.scriptPath + ": " + script.error);
+    if (!script.ok()) return Fail(script.error);
   }
   const std::filesystem::path programFolder = ProgramFolder(argv[0]);
   const platform::EnvironmentLookup environment = platform::ProcessEnvironment();
