@@ -10,15 +10,6 @@ build=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"; rm -f "$build/install_manifest_Unspecified.txt"' EXIT
 "$cmake" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_COMPONENT=Unspecified -P "$build/cmake_install.cmake" > /dev/null
-found=0
-for file in "$prefix"/lib/noctaris/*; do
-  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = "177ELF" ] || continue
-  found=$((found + 1))
-  paths=$(readelf -d "$file" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
-  if [ -n "$paths" ] && [ "$paths" != '$ORIGIN' ]; then
-    echo "$(basename "$file") searches \"$paths\" for its libraries, not only its own folder" >&2
-    exit 1
-  fi
-done
+found=$(sh "$(dirname "$0")/origin_runpath_check.sh" "$prefix"/lib/noctaris/*)
 [ "$found" -ge 3 ] || { echo "only $found programs and libraries were installed" >&2; exit 1; }
 echo "$found installed programs and libraries search their own folder"

@@ -31,14 +31,7 @@ dist="$work/medium/NoctarisPro"
 mkdir -p "$work/medium"
 cp -a "$built" "$dist"
 # Every ELF file of the copy searches its own folder only, if anything.
-for file in "$dist"/*; do
-  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = "177ELF" ] || continue
-  paths=$(readelf -d "$file" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
-  if [ -n "$paths" ] && [ "$paths" != '$ORIGIN' ]; then
-    echo "$(basename "$file") searches \"$paths\" for its libraries, not only its own folder" >&2
-    exit 1
-  fi
-done
+sh "$(dirname "$origin")/origin_runpath_check.sh" "$dist"/* > /dev/null
 # The desktop's device services, outside the build as well, each finding its libraries beside it.
 services="$work/services"
 mkdir -p "$services"
