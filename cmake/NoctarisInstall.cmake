@@ -40,3 +40,7 @@ install(CODE "
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/${CMAKE_INSTALL_BINDIR}/noctaris\"
        \"\${root}/${CMAKE_INSTALL_DATADIR}/applications/noctaris.desktop\")
 ")
+
+# What make install puts in place finds its libraries beside itself, wherever the prefix is.
+add_test(NAME installed_runpath
+         COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/installed_runpath_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})

@@ -26,7 +26,8 @@ int CopyToDesktop(InstallerUi& ui, const Desktop& desktop, const std::string& se
     }
   }
   if (log) {
-    platform::Status recorded = log->RecordFile(target);
+    log->RecordFile(target);
+    platform::Status recorded = log->Save();
     if (!recorded && logProblem) *logProblem = recorded;
   }
   platform::Result<bool> readOnly = platform::IsReadOnly(desktop.root, target);

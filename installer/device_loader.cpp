@@ -2,6 +2,13 @@
 
 #include <array>
 
+namespace {
+
+// A loader's account of a failure is shown in a message box: a few lines at most.
+constexpr std::size_t kMaxProblemBytes = 1000;
+
+}  // namespace
+
 namespace installer {
 
 bool DeviceLoader::Bind(const Desktop& desktop, const std::string& programFolder) {
@@ -16,6 +23,7 @@ bool DeviceLoader::Bind(const Desktop& desktop, const std::string& programFolder
   pegFreeSpace_ = library_->FunctionNamed<std::int32_t()>("Load_PegFreeSpace");
   registerFileInfo_ = library_->Symbol("Load_RegisterFileInfo");
   alreadyInstalled_ = library_->FunctionNamed<std::int32_t(const char*)>("Load_AlreadyInstalled");
+  lastProblem_ = library_->FunctionNamed<const char*()>("Load_LastProblem");
   return load_ && loadExit_ && loadInit_ && pegCpuType_ && pegFreeSpace_ && registerFileInfo_ && alreadyInstalled_;
 }
 
@@ -46,6 +54,14 @@ std::int32_t DeviceLoader::FreeSpace() { return pegFreeSpace_(); }
 
 std::int32_t DeviceLoader::Load(std::uint32_t window, const std::string& commandLine) {
   return load_(window, commandLine.c_str());
+}
+
+std::string DeviceLoader::LastProblem() const {
+  const char* problem = lastProblem_ ? lastProblem_() : nullptr;
+  if (problem == nullptr) return {};
+  std::string text = std::string(problem).substr(0, kMaxProblemBytes);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
 }
 
 }  // namespace installer

@@ -34,6 +34,9 @@ class DeviceLoader {
   bool AlreadyInstalled(const std::string& ceAppName);
   std::int32_t FreeSpace();
   std::int32_t Load(std::uint32_t window, const std::string& commandLine);
+  // What the last Load could not do and where, from the optional export Load_LastProblem;
+  // "" when the library does not tell.
+  std::string LastProblem() const;
 
  private:
   std::optional<platform::SharedLibrary> library_;
@@ -45,6 +48,7 @@ class DeviceLoader {
   std::int32_t (*pegFreeSpace_)() = nullptr;
   void* registerFileInfo_ = nullptr;  // must be there; never called
   std::int32_t (*alreadyInstalled_)(const char*) = nullptr;
+  const char* (*lastProblem_)() = nullptr;  // optional
 };
 
 }  // namespace installer

@@ -15,8 +15,9 @@ namespace {
 constexpr const char* kUninstallerName = "unTarvik.exe";
 constexpr std::size_t kMaxPartnerNameBytes = 260;
 
-void ThrowOnLogFailure(const platform::Status& status) {
-  if (!status) throw CFilterException("the uninstall log could not be written: " + status.message);
+// The log is written once at the end of each filter's registration.
+ResultCode SavedLog(const UninstallLog& log) {
+  return log.Save() ? kResultSuccess : msg::kFilterRegistrationFailed;
 }
 
 // The previous value as text, as a 1000-byte buffer would receive it; nothing when absent.
@@ -38,10 +39,12 @@ std::optional<std::string> PreviousText(const platform::Registry& registry, cons
 bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
   InstallRun& run = stage.run;
   Desktop& desktop = run.desktop;
-  if (!platform::WriteWholeFile(desktop.root, logPath, "")) return false;
   platform::Result<std::filesystem::path> logFile = platform::MapToHost(desktop.root, logPath);
   if (!logFile) return false;
-  stage.log.Open(*logFile);
+  // An earlier installation's log is taken over rather than emptied: what it created is still
+  // this application's to remove.
+  stage.log.Open(*logFile, run.description.ceAppName);
+  if (!stage.log.Save()) return false;
   if (!platform::CopyFile(desktop.root, JoinMachinePath(run.description.setupFolder, kUninstallerName),
                           JoinMachinePath(stage.destination, kUninstallerName), true))
     return false;
@@ -52,9 +55,10 @@ bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
     registry.SetValue(uninstall, "DisplayName", FormatString(msg::kFileFiltersName, {run.description.displayName}));
     registry.SetValue(uninstall, "UninstallString", FormatString(msg::kUninstallString, {stage.destination}));
   } catch (const CFilterException&) {
+    stage.log.Save();
     return false;
   }
-  return true;
+  return static_cast<bool>(stage.log.Save());
 }
 
 ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, platform::RegistryRoot root,
@@ -78,7 +82,7 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
     registry.SetValue(extension, toDesktop ? "DefaultExport" : "DefaultImport", filter.clsid);
     const OpenKey installed = registry.CreateKey(extension, "InstalledFilters");
     registry.SetValue(installed, filter.clsid, "");
-    if (!copyLibraries) return kResultSuccess;
+    if (!copyLibraries) return SavedLog(stage.log);
 
     const OpenKey classRoot{platform::RegistryRoot::ClassesRoot, ""};
     const OpenKey classKey = registry.CreateKey(classRoot, "CLSID\\" + filter.clsid);
@@ -109,9 +113,11 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
       if (!type.icon.empty()) registry.SetValue(registry.CreateKey(typeKey, "DefaultIcon"), "", iconValue(type.icon));
     }
   } catch (const CFilterException&) {
+    // What was written before the failure stays, and stays recorded.
+    stage.log.Save();
     return msg::kFilterRegistrationFailed;
   }
-  return kResultSuccess;
+  return SavedLog(stage.log);
 }
 
 }  // namespace
@@ -132,8 +138,11 @@ OpenKey LoggedRegistry::CreateKey(const OpenKey& parent, const std::string& subk
     const platform::Status made = registry_.CreateKey(parent.root, path, &created);
     if (created || asked) {
       const bool deleteOnUninstall = created || forced;
-      ThrowOnLogFailure(parent.path.empty() ? log_.RecordRootKey(parent.root, logged, deleteOnUninstall)
-                                            : log_.RecordSubkey(logged, deleteOnUninstall));
+      if (parent.path.empty()) {
+        log_.RecordRootKey(parent.root, logged, deleteOnUninstall);
+      } else {
+        log_.RecordSubkey(logged, deleteOnUninstall);
+      }
     }
     if (!made) throw CFilterException(made.message);
   }
@@ -146,7 +155,7 @@ void LoggedRegistry::SetValue(const OpenKey& key, const std::string& name, const
     throw CFilterException(written.message);
   const std::string oldText = previous.value_or("");
   const bool deleteOnUninstall = !previous || (name.empty() && oldText.empty());
-  ThrowOnLogFailure(log_.RecordValue(name, oldText, text, deleteOnUninstall));
+  log_.RecordValue(name, oldText, text, deleteOnUninstall);
 }
 
 ResultCode PrepareUninstaller(FilterStage& stage) {
@@ -201,7 +210,9 @@ ResultCode RegisterFilters(InstallRun& run) {
   }
   if (const ResultCode prepared = PrepareUninstaller(stage); prepared != kResultSuccess) return prepared;
   // A log that cannot be written has been accepted by the user's answer to message 148.
+  for (const std::string& copy : run.desktopCopies) stage.log.RecordFile(copy);
   stage.log.RecordApplication(run.description.ceAppName, FormatString(msg::kFileFiltersName, {run.description.displayName}));
+  stage.log.Save();
   const std::string filtersRoot(InstallerString(loaderChannel ? msg::kFiltersRootChannel1 : msg::kFiltersRootChannel2));
   const ResultCode result = RegisterFilterPass(stage, platform::RegistryRoot::LocalMachine, filtersRoot, true);
   if (result != kResultSuccess || loaderChannel) return result;

@@ -1,5 +1,7 @@
 #include "installer/install_run.h"
 
+#include <optional>
+
 #include "installer/desktop_copy.h"
 #include "installer/filter_registration.h"
 #include "installer/resource_ids.h"
@@ -11,8 +13,6 @@
 
 namespace installer {
 namespace {
-
-constexpr std::uintmax_t kMaxLicenceBytes = 1024 * 1024;
 
 // The processor type a file is built for: the text after ".exe." or else ".dll." in its
 // lower-cased name; nothing for a generic file.
@@ -39,11 +39,12 @@ void AddProcessorSpecificFiles(InstallRun& run) {
   run.description.requiredBytes = static_cast<std::int32_t>(required);
 }
 
-// The licence file read line by line, each line followed by a carriage return and line feed.
-std::string ReadLicenceText(const Desktop& desktop, const SetupDescription& description) {
+// The licence file read line by line, each line followed by a carriage return and line feed;
+// nothing when it can no longer be read whole, or is empty now.
+std::optional<std::string> ReadLicenceText(const Desktop& desktop, const SetupDescription& description) {
   platform::Result<std::string> content = platform::ReadWholeFile(
       desktop.root, JoinMachinePath(description.setupFolder, description.licenseFile), kMaxLicenceBytes);
-  if (!content) return {};
+  if (!content || content->empty()) return std::nullopt;
   std::string text;
   std::string_view rest = *content;
   while (!rest.empty()) {
@@ -100,6 +101,7 @@ ResultCode RunLoaderChannel(InstallRun& run) {
       {run.cpuType, description.ceAppName, description.deviceInstallDir, std::int64_t{description.requiredBytes},
        JoinMachinePath(description.setupFolder, description.loadScript)});
   run.loadStatus = run.loader.Load(window, run.loaderCommandLine);
+  if (run.loadStatus != 0) run.loadProblem = run.loader.LastProblem();
   return MapLoadStatus(run.loadStatus);
 }
 
@@ -115,9 +117,12 @@ ResultCode RunAppManagerChannel(InstallRun& run) {
   std::vector<std::string> files{description.appManagerIni};
   for (std::string& cabinet : SplitCabList(description.cabList)) files.push_back(std::move(cabinet));
   for (const std::string& file : files) {
+    const std::string target = JoinMachinePath(run.desktopDestination, file);
+    const bool existed = platform::FileExists(run.desktop.root, target);
     const ResultCode copied =
         CopyToDesktop(run.ui, run.desktop, description.setupFolder, file, run.desktopDestination, overwriteAll);
     if (copied != kResultSuccess) return copied;
+    if (!existed && platform::FileExists(run.desktop.root, target)) run.desktopCopies.push_back(target);
   }
   const char last = run.desktopDestination.empty() ? '\0' : run.desktopDestination.back();
   const std::string input =
@@ -156,13 +161,22 @@ ResultCode InstallCommand(const SetupDescription& description, Desktop& desktop,
                           const DistributorHooks& hooks) {
   const std::uint32_t window = ui.MainWindowHandle();
   if (hooks.OnInstall(window) == 0) return msg::kCancelled;
-  if (!description.licenseFile.empty() && !ui.AcceptLicence(ReadLicenceText(desktop, description)))
-    return msg::kCancelled;
+  if (!description.licenseFile.empty()) {
+    // A licence that cannot be shown cannot be agreed to.
+    const std::optional<std::string> licence = ReadLicenceText(desktop, description);
+    if (!licence) {
+      ShowMessage(ui, msg::kFilesMissing);
+      return msg::kCancelled;
+    }
+    if (!ui.AcceptLicence(*licence)) return msg::kCancelled;
+  }
   InstallRun run(description, desktop, ui, hooks);
   const ResultCode result = RunInstallation(run);
   if (hooks.OnFinish(window, result == kResultSuccess) != 0) {
     if (result != kResultSuccess && result != msg::kCancelled) {
-      ShowMessage(ui, result);
+      // The loader's own account of what failed and where follows the message, when it gives one.
+      const std::string& detail = run.loadProblem;
+      ShowText(ui, detail.empty() ? std::string(InstallerString(result)) : std::string(InstallerString(result)) + "\n\n" + detail);
     } else if (result == kResultSuccess && description.servicesVersion == 1) {
       ui.MessageBox(FormatString(msg::kInstalled, {description.displayName}), InstallerString(msg::kInstalledCaption),
                     ui::kMbOk);

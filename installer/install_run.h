@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "installer/desktop.h"
 #include "installer/device_loader.h"
@@ -25,10 +26,13 @@ struct InstallRun {
 
   SetupDescription description;  // a copy: the run adds processor-specific files to requiredBytes
   std::string desktopDestination;
+  // Files channel 2 put into desktopDestination where there were none: the uninstall removes them.
+  std::vector<std::string> desktopCopies;
   std::string loaderCommandLine;
   std::string appManagerCommandLine;
   std::string cpuType;
   std::int32_t loadStatus = 0;
+  std::string loadProblem;  // the loader's account of a failed Load, when it gives one
   DeviceLoader loader;
   Desktop& desktop;
   InstallerUi& ui;

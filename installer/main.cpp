@@ -13,6 +13,7 @@
 #include "installer/provisioning.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/host_session.h"
+#include "platform/ui/script.h"
 #include "platform/ui/window_system.h"
 #include "resources/installer/bitmaps/installer_bitmap_resources.h"
 
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::cout << installer::TarvikUsage();
     return 0;
+  }
+  // A script that cannot be read fails before anything is made, the desktop root included.
+  if (!line.scriptPath.empty()) {
+    const ui::ScriptParseResult script = ui::LoadScriptFile(line.scriptPath);
+    if (!script.ok()) return Fail(script.error);
   }
   const std::filesystem::path programFolder = ProgramFolder(argv[0]);
   const platform::EnvironmentLookup environment = platform::ProcessEnvironment();

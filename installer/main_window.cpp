@@ -5,12 +5,24 @@
 #include "installer/dialog_templates.h"
 #include "installer/question_dialogs.h"
 #include "installer/resource_ids.h"
+#include "installer/shortened_text.h"
 #include "installer/string_table.h"
+#include "platform/gfx/dc.h"
+#include "platform/gfx/text.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/paint_util.h"
+#include "platform/ui/shell_metrics.h"
 #include "platform/ui/window_system.h"
 
 namespace installer {
+namespace {
+
+// What the caption bar of a desktop window takes beside its text: the frame on both sides, the
+// icon with its margins, and the close box.
+constexpr int kCaptionChromePx = 2 * ui::kFrameBorderPx + 4 + 16 + 2 + 20;
+
+}  // namespace
 
 DialogUi::DialogUi(InstallerMainWindow& window, const Desktop& desktop, std::string currentDirectory)
     : window_(window), desktop_(desktop), currentDirectory_(std::move(currentDirectory)) {}
@@ -59,11 +71,34 @@ bool InstallerMainWindow::OnInitDialog() {
     EndDialog(0);
     return false;
   }
-  SetItemText(kPromptText, FormatString(description_.servicesVersion == 1 ? msg::kPromptChannel1 : msg::kPromptChannel2,
-                                        {description_.displayName}));
-  SetText(description_.displayName);
+  ShowDisplayName();
   Show(true);
   return Dialog::OnInitDialog();
+}
+
+// A long display name is shortened at a word where it would not fit: in the caption it would run
+// under the close box, in the prompt the box would cut the last line.
+void InstallerMainWindow::ShowDisplayName() {
+  const gfx::Handle dc = gfx::CreateMemoryDc();
+  const auto textFits = [dc](gfx::Handle font, const std::string& text, gfx::Rect box, unsigned format) {
+    gfx::Select(dc, font);
+    gfx::Rect extent = box;
+    gfx::DrawTextInRect(dc, text, extent, format | gfx::kTextCalcRect);
+    return extent.right <= box.right && extent.bottom <= box.bottom;
+  };
+  const int message = description_.servicesVersion == 1 ? msg::kPromptChannel1 : msg::kPromptChannel2;
+  const ui::Window* prompt = Item(kPromptText);
+  const gfx::Rect promptBox = prompt ? prompt->ClientRect() : gfx::Rect{};
+  const std::string inPrompt = ShortenedAtWord(description_.displayName, [&](const std::string& name) {
+    return prompt == nullptr ||
+           textFits(ui::DialogFont(), FormatString(message, {name}), promptBox, gfx::kTextWordBreak | gfx::kTextNoPrefix);
+  });
+  SetItemText(kPromptText, FormatString(message, {inPrompt}));
+  const gfx::Rect captionBox{0, 0, gfx::RectWidth(WindowRect()) - kCaptionChromePx, ui::kCaptionHeightPx};
+  SetText(ShortenedAtWord(description_.displayName, [&](const std::string& name) {
+    return textFits(ui::DialogBoldFont(), name, captionBox, gfx::kTextSingleLine | gfx::kTextNoPrefix);
+  }));
+  gfx::DeleteDc(dc);
 }
 
 bool InstallerMainWindow::StartUp() {

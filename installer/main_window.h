@@ -46,6 +46,7 @@ class InstallerMainWindow : public ui::Dialog {
 
  protected:
   bool OnInitDialog() override;
+  void ShowDisplayName();
   bool OnCommand(int id, int code, ui::WindowHandle source) override;
   void OnOK() override;
   void OnCancel() override;

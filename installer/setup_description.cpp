@@ -74,11 +74,13 @@ CheckOutcome CheckFilterLibraries(DescriptionContext& context, const SetupDescri
   return CheckOutcome::Passed;
 }
 
-// Step 11: the licence, the distributor library and the filter libraries exist.
+// Step 11: the licence (no larger than the licence dialog shows), the distributor library and
+// the filter libraries exist.
 LoadResult CheckDistribution(DescriptionContext& context, const SetupDescription& description,
                              const DescriptionReader& reader) {
   bool failed = false;
-  if (!description.licenseFile.empty() && SourceSize(context.desktop, description, description.licenseFile) == 0) {
+  const auto licenceBytes = [&] { return SourceSize(context.desktop, description, description.licenseFile); };
+  if (!description.licenseFile.empty() && (licenceBytes() == 0 || licenceBytes() > kMaxLicenceBytes)) {
     failed = true;
   } else if (!description.distributorLibrary.empty() &&
              SourceSize(context.desktop, description, description.distributorLibrary) == 0) {

@@ -77,6 +77,9 @@ bool IsPlainExtension(std::string_view extension);
 
 // Size in bytes of the named file in the setup folder; 0 when it cannot be opened, when it is
 // not a file, or when the name is not a plain file name.
+// The largest licence the licence dialog shows; a larger one makes the distribution unusable.
+inline constexpr std::int32_t kMaxLicenceBytes = 1024 * 1024;
+
 std::int32_t SourceSize(const Desktop& desktop, const SetupDescription& description, std::string_view name);
 
 // Reads keys of the description file with the desktop's profile-string rules.

@@ -73,7 +73,7 @@ class DistributionFixture : public DesktopFixture {
     for (const auto& [name, size] : files) {
       if (size == std::size_t(-1)) continue;  // left out
       std::string content(size, 'x');
-      if (name == "licence.txt") content = "Line one of the licence.\nLine two.\n";
+      if (name == "licence.txt" && sizeChanges.count(name) == 0) content = "Line one of the licence.\nLine two.\n";
       SetupFile(name, content);
     }
     SetupFile("Tarvik.tdf", DescriptionText(changes));

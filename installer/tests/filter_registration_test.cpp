@@ -68,7 +68,7 @@ TEST_F(FilterRegistration, ChannelTwoWritesTheFilterForTheMachineAndEachPartner)
   EXPECT_EQ(ui.shown, std::vector<int>{163});
   EXPECT_TRUE(RecordHasLineStarting("AppManager"));
 
-  // The log, in the order of the writes: the uninstall entry, the application, the library,
+  // The log, in the order of the writes: the uninstall entry, the application, the copies,
   // the machine's keys, the partners' keys. A key made on the way to the one asked for has a
   // section of its own, before it, so that the uninstaller can take it back too.
   const std::string logFolder = "C:/Program Files/Windows CE Services/Noctaris Pro";
@@ -112,8 +112,13 @@ TEST_F(FilterRegistration, ChannelTwoWritesTheFilterForTheMachineAndEachPartner)
   EXPECT_EQ(Log(logFolder, "Key08_Value00", "Delete"), "true");
   EXPECT_EQ(Log(logFolder, "Application", "Name"), "Noctaris");
   EXPECT_EQ(Log(logFolder, "Application", "Display"), "Noctaris Pro File Filters");
-  EXPECT_EQ(Log(logFolder, "File00", "Path"), library);
-  EXPECT_EQ(Log(logFolder, "Counts", "Files"), "1");
+  // The Application Manager's file and cabinets, copied where there were none, go with the
+  // uninstall too.
+  const std::vector<std::string> files = {folder + "\\Noctaris.ini", folder + "\\noctaris.cab", folder + "\\data.cab",
+                                          library};
+  for (std::size_t i = 0; i < files.size(); ++i)
+    EXPECT_EQ(Log(logFolder, IndexedSection("File", static_cast<std::int32_t>(i)), "Path"), files[i]);
+  EXPECT_EQ(Log(logFolder, "Counts", "Files"), std::to_string(files.size()));
 }
 
 TEST_F(FilterRegistration, OnlyKeysThisInstallationMadeAreMarkedForDeletion) {

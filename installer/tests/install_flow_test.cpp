@@ -3,6 +3,8 @@
 // the questions of the run and their loops, and the order in which the hooks are called.
 #include "installer/install_run.h"
 
+#include <algorithm>
+
 #include "installer/tests/run_fixture.h"
 
 namespace installer {
@@ -191,6 +193,24 @@ TEST_F(InstallFlow, ACancelledLicenceEndsBeforeTheRun) {
   EXPECT_EQ(ui.licence, "Line one of the licence.\r\nLine two.\r\n");
   EXPECT_EQ(Record(), std::vector<std::string>{"OnInstall"});
   EXPECT_TRUE(ui.shown.empty());
+}
+
+// The licence was there when the description was loaded but is empty when Install is pressed: an
+// empty box must not be agreed to.
+TEST_F(InstallFlow, ALicenceThatCannotBeShownEndsTheInstallation) {
+  WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
+  UseHooks(TARVIK_TEST_HOOKS_ALL);
+  SetupDescription description;
+  description.setupFolder = setupFolder;
+  DescriptionContext context{desktop, ui};
+  ASSERT_TRUE(FindAndLoadSetupDescription(context, description));
+  SetupFile("licence.txt", "");
+  DistributorHooks hooks;
+  ASSERT_TRUE(hooks.Load(desktop, setupFolder, description.distributorLibrary));
+  EXPECT_EQ(InstallCommand(description, desktop, ui, hooks), 136);
+  EXPECT_EQ(ui.shown, std::vector<int>{116});
+  EXPECT_EQ(std::count(ui.events.begin(), ui.events.end(), "licence"), 0);
+  EXPECT_EQ(Record(), std::vector<std::string>{"OnInstall"});
 }
 
 TEST_F(InstallFlow, TheApplicationManagerGetsTheCopiedFiles) {

@@ -46,6 +46,8 @@ TEST_F(LoadSetupDescription, EveryResultAndItsMessages) {
       {"FileCount 0", 1, {{"Wizard/FileCount", "0"}}, {}, {}, false, {115}, 0},
       {"FileCount negative", 1, {{"Wizard/FileCount", "-3"}}, {}, {}, false, {115}, 0},
       {"licence missing", 1, {}, {{"licence.txt", kMissing}}, {}, false, {116}, 0},
+      {"licence as large as the dialog shows", 1, {}, {{"licence.txt", kMaxLicenceBytes}}, {}, true, {}, 0},
+      {"licence larger than the dialog shows", 1, {}, {{"licence.txt", kMaxLicenceBytes + 1}}, {}, false, {116}, 0},
       {"distributor library missing", 1, {{"Settings/TarvikDLL", "libhooks.so"}}, {}, {}, false, {118, 116}, 0},
       {"filter library empty", 1, {}, {{"libnxfilter.so", 0}}, {}, false, {118, 116}, 0},
       {"filter section missing", 1, {{"Wizard/FileFilterCount", "2"}}, {}, {}, false, {118, 116}, 0},

@@ -104,6 +104,19 @@ TEST_F(TarvikProgram, ProvisioningMakesEitherGenerationOfTheServices) {
   EXPECT_EQ(RunProgram({TARVIK_PROGRAM, "--partner", "P1"}, {}, scratch.path() / "x.txt", &out), 2);
 }
 
+TEST_F(TarvikProgram, AScriptThatIsNotThereFailsBeforeAnythingIsMade) {
+  WriteDistribution({});
+  const std::filesystem::path desktop = scratch.path() / "fresh desktop", device = scratch.path() / "fresh device";
+  const std::string script = (scratch.path() / "missing.script").string();
+  EXPECT_EQ(RunProgram({TARVIK_PROGRAM, "--headless", "--script", script, "--setup-folder", Setup().string(),
+                        "--desktop-root", desktop.string(), "--device-root", device.string()},
+                       {}, scratch.path() / "output.txt", &output),
+            2);
+  EXPECT_NE(output.find(script), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(desktop));
+  EXPECT_FALSE(std::filesystem::exists(device));
+}
+
 TEST_F(TarvikProgram, ChannelOneFromStartToSuccess) {
   Provision(1, {"--partner", "P1"});
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
@@ -150,6 +163,21 @@ TEST_F(TarvikProgram, ChannelTwoFromStartToTheApplicationManager) {
                               " headless=1\n"),
             std::string::npos)
       << RecordText();
+}
+
+// A display name too long for the caption and the prompt is shortened there at a word, marked
+// with "...": it neither runs under the close box nor is cut in the middle of a line.
+TEST_F(TarvikProgram, ALongDisplayNameIsShortenedAtAWord) {
+  Provision(1);
+  WriteDistribution({{"Settings/DisplayName",
+                      "Noctaris Pro Deluxe Planetarium Edition for the Discerning Amateur Astronomer and All of "
+                      "Their Friends and Family"}});
+  const std::string shot = (scratch.path() / "long-name.png").string();
+  EXPECT_EQ(RunScript("expect-text Noctaris Pro Deluxe\nexpect-text ...\nscreenshot " + shot +
+                      "\ncancel\nanswer yes\n"),
+            3)
+      << output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(TarvikProgram, CancelAtEveryQuestion) {

@@ -1,8 +1,11 @@
 // The device loader library's exports, by the names and types the installer binds: it loads
-// "ppcload.dll" at run time and looks up these seven functions. Everything else stays hidden
+// "ppcload.dll" at run time and looks up these seven functions, and, where it knows it,
+// Load_LastProblem, to show the user what a failed Load could not do and where. Everything else stays hidden
 // (exports.map). The owner window handle of Load is 32 bits wide, as the installer passes it.
 #include <cstdint>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "standins/ppcload/device_loader.h"
 
@@ -11,6 +14,11 @@ namespace {
 standins::DeviceLoader& TheLoader() {
   static standins::DeviceLoader loader(platform::ProcessEnvironment());
   return loader;
+}
+
+std::string& LastProblem() {
+  static std::string problem;
+  return problem;
 }
 
 }  // namespace
@@ -32,9 +40,16 @@ std::int32_t Load_PegFreeSpace() { return TheLoader().FreeSpace(); }
 std::int32_t Load(std::uint32_t ownerWindow, const char* commandLine) {
   // Nothing is asked of the user, so the owner window is not needed.
   (void)ownerWindow;
-  if (commandLine == nullptr) return standins::kLoadBadCommandLine;
-  return TheLoader().Load(commandLine, std::cerr);
+  std::ostringstream problem;
+  const std::int32_t status =
+      commandLine == nullptr ? standins::kLoadBadCommandLine : TheLoader().Load(commandLine, problem);
+  LastProblem() = problem.str();
+  std::cerr << LastProblem();
+  return status;
 }
+
+// What the last Load could not do, where, and whether it took its changes back; "" after success.
+const char* Load_LastProblem() { return LastProblem().c_str(); }
 
 // Bound with the others but never called: load scripts register their file types with registry
 // steps, so there is nothing to register separately, and the answer is 0 (nothing registered).

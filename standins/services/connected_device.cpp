@@ -1,5 +1,6 @@
 #include "standins/services/connected_device.h"
 
+#include <sys/statvfs.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -53,16 +54,30 @@ std::string DeviceProcessorType(const platform::MachineRoot& device) {
   return platform::FoldAsciiCase(host.machine);
 }
 
+std::uint64_t DeviceBlockBytes(const platform::MachineRoot& device) {
+  struct statvfs storage {};
+  if (::statvfs(device.hostFolder.c_str(), &storage) != 0 || storage.f_frsize == 0) return kDefaultBlockBytes;
+  return storage.f_frsize;
+}
+
+std::uint64_t WholeBlocks(std::uint64_t bytes, std::uint64_t blockBytes) {
+  return blockBytes == 0 ? bytes : (bytes + blockBytes - 1) / blockBytes * blockBytes;
+}
+
 std::uint64_t DeviceUsedBytes(const platform::MachineRoot& device) {
   namespace fs = std::filesystem;
+  const std::uint64_t block = DeviceBlockBytes(device);
   std::uint64_t used = 0;
   std::error_code error;
   for (fs::recursive_directory_iterator it(device.hostFolder, fs::directory_options::skip_permission_denied, error), end;
        !error && it != end; it.increment(error)) {
     std::error_code sizeError;
-    if (it->is_regular_file(sizeError) && !it->is_symlink(sizeError)) {
+    if (it->is_symlink(sizeError)) continue;
+    if (it->is_directory(sizeError)) {
+      used += block;
+    } else if (it->is_regular_file(sizeError)) {
       const std::uintmax_t size = it->file_size(sizeError);
-      if (!sizeError) used += size;
+      if (!sizeError) used += WholeBlocks(size, block);
     }
   }
   return used;

@@ -38,11 +38,17 @@ inline constexpr std::string_view kStorageBytesValue = "StorageBytes";    // dwo
 std::string DeviceProcessorType(const platform::MachineRoot& device);
 
 // Bytes free on the device: what the host file system holding the root has available, and no
-// more than the StorageBytes setting minus the bytes of the device's files, when it is set.
+// more than the StorageBytes setting minus what the device's files and folders take, when it is set.
 std::uint64_t DeviceFreeBytes(const platform::MachineRoot& device);
 
-// Sum of the sizes of the files below the device root.
+// What the files and folders below the device root take: whole blocks each.
 std::uint64_t DeviceUsedBytes(const platform::MachineRoot& device);
+
+// The device's storage gives room in whole blocks: a file of one byte takes a block.
+inline constexpr std::uint64_t kDefaultBlockBytes = 4096;
+std::uint64_t DeviceBlockBytes(const platform::MachineRoot& device);
+// `bytes` rounded up to whole blocks of `blockBytes`.
+std::uint64_t WholeBlocks(std::uint64_t bytes, std::uint64_t blockBytes);
 
 // Applications the device knows as installed: HKEY_LOCAL_MACHINE\Software\Apps\<name> with
 // Installed = 1 and InstallDir, written by either installation channel.

@@ -117,8 +117,12 @@ class Undo {
 
   void UndoKeyEntry(std::size_t index, std::vector<std::string>& keysUndone) {
     const LoggedKey& key = log_.keys[index];
+    const bool existed = key.problem.empty() && FindKey(tree_, key.root, key.subkey) != nullptr;
     if (std::optional<std::string> problem = UndoKey(index)) {
       report_.notUndone.push_back(key.section + " (" + key.keyPath + "): " + *problem);
+    } else if (!existed) {
+      // Nothing was done to it: say so, rather than claim a deletion.
+      if (key.remove) keysUndone.push_back("Already gone: " + key.keyPath);
     } else if (key.remove && FindKey(tree_, key.root, key.subkey) != nullptr) {
       keysUndone.push_back("Kept " + key.keyPath + ": other programs' keys are in it now");
     } else {

@@ -2,7 +2,8 @@
 // registers. It reads the uninstall log in its own folder and takes back what it records.
 //   untarvik [--yes] [--desktop-root DIR] [LOGFILE]
 // LOGFILE (a desktop path, or a host path starting with "/") defaults to unTarvik.log beside the
-// program. On a terminal it asks first, unless --yes is given. It is copied out of the setup
+// program. A log given as a host path, and the one beside the program, belong to the desktop they
+// lie in: the uninstaller acts on that desktop only, whatever the environment names. On a terminal it asks first, unless --yes is given. It is copied out of the setup
 // folder on its own, so it needs no library of this system beside it and shows no window: it
 // says what it did and what it could not undo on standard output. When everything is undone the
 // log, the uninstaller and their folder, when empty, go too; otherwise they stay, so that it can
@@ -11,6 +12,7 @@
 // unreadable log, 3 when the user chose not to uninstall.
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -55,15 +57,47 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-platform::Result<fs::path> LogFile(const Options& options, const fs::path& desktopRoot) {
-  if (!options.log) {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return platform::Status::Failure(platform::StatusCode::NotFound, "cannot find the uninstaller's own folder");
-    return FileInFolder(program.parent_path(), kLogName);
-  }
+platform::Result<fs::path> OwnFolder() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return platform::Status::Failure(platform::StatusCode::NotFound, "cannot find the uninstaller's own folder");
+  return program.parent_path();
+}
+
+platform::Result<fs::path> LogFile(const Options& options, const fs::path& desktopRoot, const fs::path& ownFolder) {
+  if (!options.log) return FileInFolder(ownFolder, kLogName);
   if (options.log->front() == '/') return fs::path(*options.log);
   return platform::MapToHost({desktopRoot, platform::MachineKind::Desktop}, *options.log);
+}
+
+// The desktop root holding `file`: the folder above its drive folder ("C:"), or nothing when the
+// file lies on no desktop.
+std::optional<fs::path> DesktopAround(const fs::path& file) {
+  for (fs::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+    const std::string name = folder.filename().string();
+    if (name.size() == 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
+      return folder.parent_path();
+  }
+  return std::nullopt;
+}
+
+// The desktop to act on: where the log lies when it is a host file, else the one the options or
+// the environment name.
+platform::Result<fs::path> DesktopRoot(const Options& options, const fs::path& ownFolder) {
+  if (options.log && options.log->front() != '/')
+    return platform::ResolveMachineRootFolder(platform::MachineKind::Desktop, options.desktopRoot,
+                                              platform::ProcessEnvironment());
+  const fs::path log = options.log ? fs::path(*options.log) : ownFolder / kLogName;
+  const std::optional<fs::path> around = DesktopAround(fs::absolute(log));
+  std::error_code error;
+  if (around && options.desktopRoot && !fs::equivalent(*around, *options.desktopRoot, error))
+    return platform::Status::Failure(platform::StatusCode::InvalidPath,
+                                     log.string() + " lies on the desktop " + around->string() + ", not on " +
+                                         *options.desktopRoot);
+  if (around) return *around;
+  if (options.desktopRoot) return fs::path(*options.desktopRoot);
+  return platform::Status::Failure(platform::StatusCode::NotFound,
+                                   log.string() + " lies on no desktop (no drive folder above it); name it with --desktop-root");
 }
 
 bool Confirmed(const std::string& display) {
@@ -90,10 +124,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: untarvik [--yes] [--desktop-root DIR] [LOGFILE]\n";
     return kExitUsage;
   }
-  const auto desktopRoot = platform::ResolveMachineRootFolder(platform::MachineKind::Desktop, options->desktopRoot,
-                                                              platform::ProcessEnvironment());
+  const platform::Result<fs::path> ownFolder = OwnFolder();
+  const platform::Result<fs::path> desktopRoot =
+      ownFolder ? DesktopRoot(*options, *ownFolder) : platform::Result<fs::path>(ownFolder.status);
   platform::Result<fs::path> logFile =
-      desktopRoot ? LogFile(*options, *desktopRoot) : platform::Result<fs::path>(desktopRoot.status);
+      desktopRoot ? LogFile(*options, *desktopRoot, *ownFolder) : platform::Result<fs::path>(desktopRoot.status);
   platform::Result<std::string> text = logFile ? platform::ReadHostFile(*logFile, platform::kMaxProfileFileBytes)
                                                : platform::Result<std::string>(logFile.status);
   platform::Result<UninstallLog> log = text ? ParseUninstallLog(*text) : platform::Result<UninstallLog>(text.status);

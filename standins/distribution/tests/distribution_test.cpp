@@ -68,6 +68,17 @@ TEST(Distribution, TheSetupFolderHoldsEverythingTheDescriptionNames) {
   EXPECT_TRUE(script.ok()) << script.status.message;
 }
 
+// The desktop's files end their lines the desktop's way, every one of them.
+TEST(Distribution, TheDesktopFilesHaveOneLineEnding) {
+  for (const std::string name : {"Tarvik.tdf", "NoctarisPro.ini"}) {
+    const std::string text = Read(name);
+    ASSERT_FALSE(text.empty()) << name;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+      ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << name << ": a line ending without a carriage return at byte " << at;
+    EXPECT_EQ(text.find("\r\r"), std::string::npos) << name;
+  }
+}
+
 TEST(Distribution, TheFilterLibraryConvertsSettingsDocuments) {
   const platform::ProfileDocument tdf = platform::ProfileDocument::Parse(Read("Tarvik.tdf"));
   auto library = platform::SharedLibrary::Open(kSetup / tdf.Value("Filter00", "FilterDll").value_or("?"));

@@ -40,6 +40,7 @@ class DeviceLoaderLibrary : public ::testing::Test, public testing::DeviceFixtur
     freeSpace = library->FunctionNamed<LoadPegFreeSpace>("Load_PegFreeSpace");
     load = library->FunctionNamed<LoadFunction>("Load");
     registerFileInfo = library->FunctionNamed<LoadRegisterFileInfo>("Load_RegisterFileInfo");
+    lastProblem = library->FunctionNamed<const char*()>("Load_LastProblem");
     ASSERT_TRUE(init && exit && cpuType && installed && freeSpace && load && registerFileInfo);
 
     ::setenv("NOCTARIS_DEVICE_ROOT", device.hostFolder.c_str(), 1);
@@ -75,6 +76,7 @@ class DeviceLoaderLibrary : public ::testing::Test, public testing::DeviceFixtur
   LoadAlreadyInstalled* installed = nullptr;
   LoadPegFreeSpace* freeSpace = nullptr;
   LoadFunction* load = nullptr;
+  const char* (*lastProblem)() = nullptr;
   LoadRegisterFileInfo* registerFileInfo = nullptr;
 };
 
@@ -91,7 +93,8 @@ TEST_F(DeviceLoaderLibrary, ExportsExactlyTheSevenFunctions) {
       functions.insert(name);
   }
   EXPECT_EQ(functions, (std::set<std::string>{"Load", "Load_AlreadyInstalled", "Load_Exit", "Load_Init",
-                                              "Load_PegCpuType", "Load_PegFreeSpace", "Load_RegisterFileInfo"}));
+                                              "Load_LastProblem", "Load_PegCpuType", "Load_PegFreeSpace",
+                                              "Load_RegisterFileInfo"}));
 }
 
 TEST_F(DeviceLoaderLibrary, InstallsTheLoadScriptOntoTheConnectedDevice) {
@@ -103,6 +106,7 @@ TEST_F(DeviceLoaderLibrary, InstallsTheLoadScriptOntoTheConnectedDevice) {
   EXPECT_EQ(installed("NoctarisPro"), 0);
 
   EXPECT_EQ(Load(CommandLine()), kLoadSucceeded);
+  EXPECT_STREQ(lastProblem(), "");
   EXPECT_EQ(DeviceFile("\\Program Files\\NoctarisPro\\noctaris.exe"), "\x7f" "ELF");
   EXPECT_EQ(DeviceFile("\\Windows\\starcatalog.dat"), std::string(5000, 's'));
   EXPECT_EQ(DeviceValue(platform::RegistryRoot::ClassesRoot, ".nxs", ""), platform::RegistryData(std::string("nxsfile")));
@@ -160,6 +164,9 @@ TEST_F(DeviceLoaderLibrary, EachFailureHasItsStatus) {
     ASSERT_EQ(init(), 0) << c.name;
     EXPECT_EQ(Load(CommandLine(c.installDir)), c.status) << c.name;
     EXPECT_EQ(installed("NoctarisPro"), 0) << c.name;
+    // All or nothing, and the user can be told what failed.
+    EXPECT_EQ(DeviceFile("\\Program Files\\NoctarisPro\\noctaris.exe"), "(missing)") << c.name;
+    EXPECT_NE(std::string(lastProblem()), "") << c.name;
   }
   EXPECT_EQ(Load("x86_64 \"NoctarisPro\""), kLoadBadCommandLine);
 }

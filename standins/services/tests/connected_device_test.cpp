@@ -35,10 +35,13 @@ TEST_F(ConnectedDeviceTest, ProcessorTypeIsTheHostsUnlessTheDeviceSaysOtherwise)
 TEST_F(ConnectedDeviceTest, FreeSpaceIsCappedByTheDevicesStorage) {
   EXPECT_GT(DeviceFreeBytes(device), 0u);
   platform::testing::WriteHostFile(device.hostFolder / "Windows/a.dat", std::string(3000, 'a'));
-  SetDeviceValue("Hardware\\Emulation", "StorageBytes", std::uint32_t{10000});
+  SetDeviceValue("Hardware\\Emulation", "StorageBytes", std::uint32_t{100000});
   const std::uint64_t used = DeviceUsedBytes(device);
-  EXPECT_GT(used, 3000u);  // the file and the registry
-  EXPECT_EQ(DeviceFreeBytes(device), 10000u - used);
+  // The folder, the file and the registry, each in whole blocks.
+  const std::uint64_t block = DeviceBlockBytes(device);
+  EXPECT_GE(used, 3 * block);
+  EXPECT_EQ(used % block, 0u);
+  EXPECT_EQ(DeviceFreeBytes(device), 100000u - used);
   SetDeviceValue("Hardware\\Emulation", "StorageBytes", std::uint32_t{100});
   EXPECT_EQ(DeviceFreeBytes(device), 0u);
 }

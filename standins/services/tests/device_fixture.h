@@ -31,10 +31,11 @@ class DeviceFixture {
     return value->data;
   }
 
-  void SetDeviceValue(const std::string& key, const std::string& name, platform::RegistryData data) {
+  void SetDeviceValue(const std::string& key, const std::string& name, platform::RegistryData data,
+                      platform::RegistryRoot root = platform::RegistryRoot::LocalMachine) {
     platform::Registry registry = platform::Registry::Open(device.hostFolder / platform::kRegistryFileName);
-    ASSERT_TRUE(registry.CreateKey(platform::RegistryRoot::LocalMachine, key));
-    ASSERT_TRUE(registry.SetValue(platform::RegistryRoot::LocalMachine, key, name, std::move(data)));
+    ASSERT_TRUE(registry.CreateKey(root, key));
+    ASSERT_TRUE(registry.SetValue(root, key, name, std::move(data)));
   }
 
   platform::testing::TempFolder temp;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
+#include <optional>
+
+#include "platform/system/file_faults.h"
 #include "platform/system/file_system.h"
 #include "standins/services/device_lock.h"
 #include "standins/services/tests/device_fixture.h"
@@ -124,6 +128,82 @@ TEST_F(InstallOntoDeviceTest, ReportsWhatTheDeviceRefuses) {
   EXPECT_EQ(InstallOntoDevice(fixture.device, Request(kScript)).failure, InstallFailure::RegistryNotWritten);
   EXPECT_EQ(fixture.DeviceFile("\\registry.txt"), "garbage\n");
   EXPECT_EQ(fixture.DeviceFile("\\Program Files\\NoctarisPro\\noctaris.exe"), "(missing)");
+}
+
+// Every file and folder below the device root with its content, and so the registry too.
+std::string DeviceContent(const platform::MachineRoot& device) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(device.hostFolder)) {
+    const std::string name = entry.path().lexically_relative(device.hostFolder).string();
+    entries[name] = entry.is_directory() ? "(folder)" : platform::testing::ReadHostText(entry.path());
+  }
+  std::string text;
+  for (const auto& [name, content] : entries) text += name + ": " + content + "\n";
+  return text;
+}
+
+// A load that fails on the device takes back what it wrote and puts back what it replaced,
+// whichever step fails, and says at which line of the script and where.
+TEST_F(InstallOntoDeviceTest, AFailedInstallationLeavesTheDeviceAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void(DeviceFixture&)> prepare;
+    std::string script;
+    std::string failingFile;  // a file whose writing fails, when set
+    InstallFailure failure;
+    std::string where;
+    bool wroteFirst = true;  // the failure came after writing began
+  };
+  const Case cases[] = {
+      {"a folder where the catalogue goes",
+       [](DeviceFixture& f) {
+         std::filesystem::remove(f.device.hostFolder / "Windows/starcatalog.dat");
+         std::filesystem::create_directories(f.device.hostFolder / "Windows/starcatalog.dat");
+       },
+       kScript, "", InstallFailure::FileNotWritten, "line 2: \\Windows\\starcatalog.dat: a folder is in its place",
+       false},
+      {"the disk fails on the fourth file", [](DeviceFixture&) {}, kScript, "copy.dat", InstallFailure::FileNotWritten,
+       "line 4: "},
+      {"the last registry step fails", [](DeviceFixture&) {},
+       kScript + "registry HKLM\\Software\\" + std::string(256, 'k') + "\n", "", InstallFailure::RegistryNotWritten,
+       "line 8: "},
+  };
+  for (const Case& c : cases) {
+    DeviceFixture fixture;
+    // What the device held before: a catalogue the installation replaces, a file type it takes over.
+    platform::testing::WriteHostFile(fixture.device.hostFolder / "Windows/starcatalog.dat", "the old catalogue");
+    fixture.SetDeviceValue(".nxs", "", std::string("oldfile"), RegistryRoot::ClassesRoot);
+    c.prepare(fixture);
+    const std::string before = DeviceContent(fixture.device);
+    InstallReport report;
+    {
+      std::optional<platform::ScopedFileFault> failing;
+      if (!c.failingFile.empty()) failing.emplace(platform::AtomicWriteFault::DiskFull, c.failingFile);
+      report = InstallOntoDevice(fixture.device, Request(c.script));
+    }
+    EXPECT_EQ(report.failure, c.failure) << c.name << ": " << report.problem;
+    EXPECT_NE(report.problem.find(c.where), std::string::npos) << c.name << ": " << report.problem;
+    if (c.wroteFirst) {
+      EXPECT_NE(report.problem.find("nothing of this installation is left"), std::string::npos)
+          << c.name << ": " << report.problem;
+    }
+    EXPECT_EQ(report.filesWritten, 0) << c.name;
+    EXPECT_EQ(DeviceContent(fixture.device), before) << c.name;
+  }
+}
+
+// The device's storage gives room in whole blocks: many small files need a block each.
+TEST_F(InstallOntoDeviceTest, RoomIsCountedInWholeBlocks) {
+  const std::uint64_t block = DeviceBlockBytes(device);
+  std::string script;
+  for (int i = 0; i < 20; ++i) script += "file starcatalog.dat copy" + std::to_string(i) + ".dat\n";
+  // Room for the bytes of the files many times over, but not for their blocks.
+  SetDeviceValue("Hardware\\Emulation", "StorageBytes",
+                 static_cast<std::uint32_t>(DeviceUsedBytes(device) + 10 * block));
+  const InstallReport report = InstallOntoDevice(device, Request(script));
+  EXPECT_EQ(report.failure, InstallFailure::NoRoom) << report.problem;
+  EXPECT_GE(report.bytesNeeded, 20 * block);
+  EXPECT_FALSE(platform::FolderExists(device, kInstallDir));
 }
 
 TEST_F(InstallOntoDeviceTest, NeedsTheDeviceToItself) {

@@ -110,6 +110,10 @@ TEST_F(UndoTest, PutsTheRegistryAndTheFilesBackExactly) {
   const UndoReport again = Undo();
   EXPECT_TRUE(again.Complete()) << Joined(again.notUndone);
   EXPECT_EQ(RegistryText(), before);
+  // It says so, and claims no deletion of keys that were not there.
+  EXPECT_EQ(Joined(again.undone).find("Deleted "), std::string::npos) << Joined(again.undone);
+  EXPECT_NE(Joined(again.undone).find("Already gone: HKCR\\CLSID\\" + std::string(kClsid)), std::string::npos)
+      << Joined(again.undone);
 }
 
 TEST_F(UndoTest, SaysWhatItCouldNotUndoAndUndoesTheRest) {
@@ -221,6 +225,36 @@ TEST_F(UndoTest, TheUninstallerTakesItAllBackAndThenItself) {
       << ReadHostText(out);
   EXPECT_EQ(RegistryText(), before);
   EXPECT_FALSE(std::filesystem::exists(install.Destination()));
+}
+
+// Started as the Uninstall entry starts it, with no arguments, from the folder of the log: it
+// acts on the desktop it lies in, not on the one the environment names.
+TEST_F(UndoTest, TheUninstallerActsOnTheDesktopItLiesIn) {
+  Install();
+  std::filesystem::copy_file(UNTARVIK_PROGRAM, install.Destination() / "unTarvik.exe");
+  std::filesystem::remove(install.Destination() / "NoctarisPro.cab");
+  const std::filesystem::path other = temp.path() / "other";
+  std::filesystem::copy(desktop, other, std::filesystem::copy_options::recursive);
+  const std::string otherBefore = ReadHostText(other / platform::kRegistryFileName);
+  const std::string out = (temp.path() / "out.txt").string();
+  const std::string command = "NOCTARIS_DESKTOP_ROOT='" + other.string() + "' '" +
+                              (install.Destination() / "unTarvik.exe").string() + "' < /dev/null > '" + out + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadHostText(out);
+  EXPECT_EQ(RegistryText(), before);
+  EXPECT_EQ(ReadHostText(other / platform::kRegistryFileName), otherBefore);
+  EXPECT_FALSE(std::filesystem::exists(install.Destination()));
+
+  // A log that lies on no desktop needs the desktop named.
+  const std::filesystem::path loose = temp.path() / "loose";
+  std::filesystem::create_directories(loose);
+  std::filesystem::copy_file(UNTARVIK_PROGRAM, loose / "unTarvik.exe");
+  WriteHostFile(loose / "unTarvik.log", "[Application]\r\nName=NoctarisPro\r\n");
+  const int looseStatus = std::system(("'" + (loose / "unTarvik.exe").string() + "' < /dev/null > /dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(looseStatus));
+  EXPECT_EQ(WEXITSTATUS(looseStatus), 2);
+  EXPECT_EQ(ReadHostText(other / platform::kRegistryFileName), otherBefore);
 }
 
 }  // namespace
