@@ -8,6 +8,7 @@
 
 #include "platform/system/device_clock.h"
 #include "platform/system/device_paths.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
@@ -26,7 +27,7 @@ std::string TaskbarTime(const platform::ClockReading& reading) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   const help::HelpCommandLineParse parsed = help::ParseHelpCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.commandLine) {
     std::cerr << "peghelp: " << parsed.error << "\n" << help::HelpCommandLineUsage();
@@ -77,4 +78,8 @@ int main(int argc, char** argv) {
   }
   system.RunLoop([] { return false; });
   return session->ExitCode(0);
+}
+
+int main(int argc, char** argv) {
+  return platform::RunWithinMemory("peghelp", [&] { return RunProgram(argc, argv); });
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/system/device_paths.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/system/registry.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/shell.h"
@@ -48,7 +49,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: worldclock [--headless] [--scale N] [--script FILE] [--device-root DIR]\n";
@@ -80,4 +81,8 @@ int main(int argc, char** argv) {
     HomeCityDialog dialog(registry);
     dialog.DoModal();
     return session->ExitCode(0);
+}
+
+int main(int argc, char** argv) {
+    return platform::RunWithinMemory("worldclock", [&] { return RunProgram(argc, argv); });
 }
