@@ -1,5 +1,6 @@
 #include "engine/star_catalogue_record.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -44,10 +45,16 @@ constexpr float kRightAngleDegrees = 90.0f;
 bool IsBetween(float value, float minimum, float maximum) {
     return std::isfinite(value) && value >= minimum && value <= maximum;
 }
+
+// Every star of the catalogue has a name (at least its catalogue number); a record
+// without one is a hole, as in a file of zeros.
+bool HasName(const StarFileRecord& record) {
+    return std::any_of(record.name.begin(), record.name.end(), [](char c) { return c != ' ' && c != '\0'; });
+}
 }  // namespace
 
 bool IsValidStarFileRecord(const StarFileRecord& record) {
-    return record.colourClass <= kOtherColourClass &&
+    return HasName(record) && record.colourClass <= kOtherColourClass &&
            IsBetween(VisualMagnitude(record.magnitude), kBrightestMagnitude, kFaintestMagnitude) &&
            IsBetween(record.rightAscension, 0.0f, kHoursPerDay) &&
            IsBetween(record.declination, -kRightAngleDegrees, kRightAngleDegrees);

@@ -37,8 +37,8 @@ struct StarFileRecord {
 StarFileRecord DecodeStarFileRecord(std::span<const uint8_t, kStarRecordBytes> bytes);
 void EncodeStarFileRecord(const StarFileRecord& record, std::span<uint8_t, kStarRecordBytes> bytes);
 
-// Whether a record holds a star the sky view can draw and describe: colour class
-// 0-7, a visual magnitude between kBrightestMagnitude and kFaintestMagnitude,
+// Whether a record holds a star the sky view can draw and describe: a name that is
+// not all blanks or zero bytes, colour class 0-7, a visual magnitude between kBrightestMagnitude and kFaintestMagnitude,
 // right ascension 0-24 hours and declination -90 to 90 degrees, all finite.
 inline constexpr float kBrightestMagnitude = -30.0f;  // brighter than the Sun: no star
 inline constexpr float kFaintestMagnitude = 30.0f;    // fainter than anything ever seen

@@ -62,7 +62,8 @@ bool ReadStarFileRecord(const platform::MachineRoot& device, int index, StarFile
                       std::span<char>(reinterpret_cast<char*>(bytes.data()), bytes.size())))
         return false;
     record = DecodeStarFileRecord(bytes);
-    return true;
+    // The file may have been replaced since it was loaded: describe only what is a star.
+    return IsValidStarFileRecord(record);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 // \Windows (never from the storage card): name, position, magnitude and whether
 // the star is multiple, for example
 //   "9Alp CMa      R:06:45 D:-16:42\n\rMag: -1.46 Multiple star".
-// "File Error!" when the file cannot be opened, is not one whole catalogue, or the
-// index is outside 0-9095.
+// "File Error!" when the file cannot be opened, is not one whole catalogue, the
+// index is outside 0-9095, or the record there is no star (IsValidStarFileRecord).
 inline constexpr std::string_view kStarInfoFileError = "File Error!";
 
 std::string StarInfoText(const platform::MachineRoot& device, int index);

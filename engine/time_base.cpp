@@ -1,5 +1,9 @@
 #include "engine/time_base.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/numeric.h"
 #include "engine/sidereal_time.h"
 
@@ -7,6 +11,13 @@ namespace {
 constexpr int kFirstGregorianYear = 1582;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr int kSecondsPerHour = 3600;
+
+// A calendar field of any Julian date, held to what the field can store: the stepped clock
+// stays within its years, but a date far outside must not wrap or overflow the cast.
+int16_t CivilField(double value) {
+    return static_cast<int16_t>(std::clamp(value, double(std::numeric_limits<int16_t>::min()),
+                                           double(std::numeric_limits<int16_t>::max())));
+}
 }  // namespace
 
 void InvalidateCache(TimeBase& time) {
@@ -81,9 +92,9 @@ double CalendarFromJulian(TimeBase& time, CivilDateTime& civil, const Observer& 
     if (year < 1) year -= 1;
 
     int seconds = static_cast<int>(secondsOfDay);
-    civil.year = static_cast<int16_t>(year);
-    civil.month = static_cast<int16_t>(month);
-    civil.day = static_cast<int16_t>(day);
+    civil.year = CivilField(year);
+    civil.month = CivilField(month);
+    civil.day = CivilField(day);
     civil.hour = static_cast<int16_t>(seconds / kSecondsPerHour);
     civil.minute = static_cast<int16_t>(seconds % kSecondsPerHour / 60);
     civil.second = static_cast<int16_t>(seconds % 60);

@@ -2,11 +2,22 @@
 
 #include <cmath>
 
+#include "platform/system/clock_reading.h"
+
 namespace {
 constexpr double kSecondsPerDay = 86400.0;
 }
 
-void AdvanceLocalJulianDate(TimeBase& time, double days) {
+bool IsWithinClockCalendar(double localJulianDate) {
+    static const double first = JulianDate(1.0, 1, platform::kFirstClockYear);
+    static const double pastLast = JulianDate(1.0, 1, platform::kLastClockYear + 1);
+    return localJulianDate >= first && localJulianDate < pastLast;
+}
+
+bool AdvanceLocalJulianDate(TimeBase& time, double days) {
     // Julian dates of the clock's years in seconds stay far below 2^53: whole seconds are exact.
-    time.localJulianDate = std::round((time.localJulianDate + days) * kSecondsPerDay) / kSecondsPerDay;
+    const double advanced = std::round((time.localJulianDate + days) * kSecondsPerDay) / kSecondsPerDay;
+    if (!IsWithinClockCalendar(advanced)) return false;
+    time.localJulianDate = advanced;
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/user_objects.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -14,6 +15,11 @@ namespace {
 constexpr std::size_t kMaxNumberTokenBytes = 32;
 constexpr float kHoursPerDay = 24.0f;
 constexpr float kRightAngleDegrees = 90.0f;
+// Skipped lines named one by one in the message; the rest are counted.
+constexpr std::size_t kSkippedLinesNamed = 3;
+constexpr std::string_view kUserObjectLineForm =
+    "Each object is a one-word name, its right ascension in hours (0 to 24) and its declination in degrees "
+    "(-90 to 90), separated by blanks, as in \"Vega 18.6156 38.7837\".";
 
 bool IsTokenSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -119,6 +125,7 @@ bool ReadUserObjects(UserObjects& userObjects, std::string_view text) {
     userObjects.available = false;
     userObjects.count = 0;
     userObjects.problems.clear();
+    userObjects.skippedLines = 0;
     TokenReader reader(text);
     while (userObjects.count < kUserObjectCount) {
         const Token name = reader.Next();
@@ -129,6 +136,7 @@ bool ReadUserObjects(UserObjects& userObjects, std::string_view text) {
             continue;
         }
         userObjects.problems.push_back("line " + std::to_string(name.line) + " skipped: " + read.problem);
+        ++userObjects.skippedLines;
         // A record that ran onto later lines gives those lines their own chance.
         if (read.badToken.line > name.line)
             reader.RestartAt(read.badToken);
@@ -143,6 +151,7 @@ bool LoadUserObjects(UserObjects& userObjects, const platform::MachineRoot& devi
     userObjects.available = false;
     userObjects.count = 0;
     userObjects.problems.clear();
+    userObjects.skippedLines = 0;
     const platform::Result<std::string> text =
         platform::ReadWholeFile(device, kUserObjectsPath, kMaxUserObjectsFileBytes);
     if (!text) {
@@ -150,9 +159,18 @@ bool LoadUserObjects(UserObjects& userObjects, const platform::MachineRoot& devi
             userObjects.problems.push_back(std::string(kUserObjectsPath) + " not read: " + text.status.message);
         return false;
     }
-    const bool allTen = ReadUserObjects(userObjects, *text);
-    for (std::string& problem : userObjects.problems) problem = std::string(kUserObjectsPath) + " " + problem;
-    return allTen;
+    return ReadUserObjects(userObjects, *text);
+}
+
+std::string UserObjectsMessage(const UserObjects& userObjects) {
+    if (userObjects.skippedLines == 0) return userObjects.problems.empty() ? std::string() : userObjects.problems.front();
+    const auto skipped = static_cast<std::size_t>(userObjects.skippedLines);
+    std::string message = std::string(kUserObjectsPath) + ": " + std::to_string(skipped) +
+                          (skipped == 1 ? " line" : " lines") + " skipped.\n";
+    const std::size_t named = std::min({skipped, kSkippedLinesNamed, userObjects.problems.size()});
+    for (std::size_t i = 0; i < named; ++i) message += userObjects.problems[i] + "\n";
+    if (skipped > named) message += "And " + std::to_string(skipped - named) + " more.\n";
+    return message + std::string(kUserObjectLineForm);
 }
 
 void PositionUserObjects(UserObjects& userObjects, const TimeBase& time) {

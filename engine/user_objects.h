@@ -30,12 +30,14 @@ struct UserObjects {
     int count = 0;           // objects read: the first `count` records
     bool available = false;  // at least one object was read; only then are they positioned and drawn
     std::vector<std::string> problems;  // what the last load skipped or refused, for the user
+    int skippedLines = 0;               // records the last read skipped (each named in `problems`)
 };
 
 // Reads the user-objects file into the records in order, and returns true when
 // all ten objects were read. A missing file leaves the records as they are. The
 // file is read only when it is a regular file of at most kMaxUserObjectsFileBytes;
-// otherwise `problems` says why. See ReadUserObjects for the content.
+// otherwise `problems` says why. See ReadUserObjects for the content; UserObjectsMessage
+// tells the user.
 bool LoadUserObjects(UserObjects& userObjects, const platform::MachineRoot& device);
 
 // The same, from the file's text. A record whose right ascension (0-24 hours) or
@@ -45,6 +47,12 @@ bool LoadUserObjects(UserObjects& userObjects, const platform::MachineRoot& devi
 // the places in order. Tokens are read with a bound, so no length of name or
 // number can overrun anything; a name is cut to its first 20 characters.
 bool ReadUserObjects(UserObjects& userObjects, std::string_view text);
+
+// The one message about the last load for the user, empty when all went well: why the
+// file was not read, or how many lines were skipped, the first few of them by line
+// number, and the form a line must have. A file in some other format gives one message,
+// not one per line.
+std::string UserObjectsMessage(const UserObjects& userObjects);
 
 // Positions the objects read.
 void PositionUserObjects(UserObjects& userObjects, const TimeBase& time);

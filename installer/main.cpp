@@ -12,6 +12,7 @@
 #include "installer/main_window.h"
 #include "installer/provisioning.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/script.h"
 #include "platform/ui/window_system.h"
@@ -39,7 +40,7 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   const installer::TarvikCommandLineParse parsed =
       installer::ParseTarvikCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.commandLine) return Fail(parsed.error);
@@ -104,4 +105,8 @@ int main(int argc, char** argv) {
   window.DoModal();
   const std::optional<installer::ResultCode> result = window.RunResult();
   return session->ExitCode(result && *result == installer::kResultSuccess ? 0 : kNotInstalledExitCode);
+}
+
+int main(int argc, char** argv) {
+  return platform::RunWithinMemory("tarvik", [&] { return RunProgram(argc, argv); });
 }

@@ -13,7 +13,7 @@ namespace {
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
 std::string WrongSize(std::uintmax_t size) {
-    return "it holds " + std::to_string(size) + " bytes, but a Noctaris document is exactly " +
+    return "it holds " + std::to_string(size) + (size == 1 ? " byte" : " bytes") + ", but a Noctaris document is exactly " +
            std::to_string(kSettingsRecordSize) + " bytes";
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ephemeris_report.h"
 #include "platform/system/device_clock.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/ui/script.h"
 #include "shell/command_line.h"
 #include "settings/settings.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kFailureExitCode = 1;
 }
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
     const CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.commandLine) {
         std::cerr << "noctaris: " << parsed.error << "\n";
@@ -69,4 +70,8 @@ int main(int argc, char** argv) {
     // Saving a document alone is a complete run; it needs no window.
     if (commandLine.saveDocumentPath) return 0;
     return RunApplication(commandLine, gSettings);
+}
+
+int main(int argc, char** argv) {
+    return platform::RunWithinMemory("noctaris", [&] { return RunProgram(argc, argv); });
 }

@@ -47,6 +47,7 @@ public:
     // Adds one step of the update parameters times `factor` to the time, recomputes, then
     // follows the lock target or redraws.
     void StepTime(double factor);
+    void StopClockAtCalendarEdge();
     void SetTimeFromDeviceClock();
     void StartStopClock();
     void RunPeriodSettings();

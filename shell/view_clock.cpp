@@ -16,17 +16,31 @@ namespace {
 constexpr std::string_view kTimerFailedCaption = "Timer could not be started.";
 constexpr std::string_view kStartFailedText = "Error 2";
 constexpr std::string_view kRestartFailedText = "Error 1";
+constexpr std::string_view kCalendarEdgeCaption = "Time Controls";
+constexpr std::string_view kCalendarEdgeText =
+    "This step would take the time outside the years 1601 to 9999, which the clock cannot show. "
+    "The time stays where it is.";
 
 }  // namespace
 
 void CNoctarisProView::StepTime(double factor) {
     Settings& settings = app_.settings;
     // On the whole second, so that the civil clock shown never drifts over many steps.
-    AdvanceLocalJulianDate(sky_.scene.time, TimeStepDays(settings.updateUnit, settings.updateStepCount, factor));
+    if (!AdvanceLocalJulianDate(sky_.scene.time, TimeStepDays(settings.updateUnit, settings.updateStepCount, factor))) {
+        StopClockAtCalendarEdge();
+        return;
+    }
     RecomputePositions(sky_.scene, settings);
     CentreOnBody(sky_.state, sky_.scene.bodies, LockTargetIndex(settings));
     sky_.state.needsRender = true;
     PresentNow();
+}
+
+// A time the clock cannot show could be saved but never opened again: the clock stops
+// at the edge of its calendar and says why.
+void CNoctarisProView::StopClockAtCalendarEdge() {
+    if (updateClockRunning_) StartStopClock();
+    ui::MessageBox(TopLevel(), kCalendarEdgeText, kCalendarEdgeCaption, ui::kMbOk | ui::kMbIconExclamation);
 }
 
 void CNoctarisProView::SetTimeFromDeviceClock() {

@@ -1,5 +1,7 @@
 #include "skyview/view_startup.h"
 
+#include <utility>
+
 #include "engine/time_base.h"
 #include "settings/settings.h"
 #include "settings/settings_view_centre.h"
@@ -17,7 +19,8 @@ std::vector<std::string> ConstructSkyView(SkyView& view, Settings& settings, gfx
     CreateSurfaces(view, settings, windowDc);
     const WaitCursor busy(view.shell, IsOn(settings, DisplayFlag::hourglassCursor));
     const bool loaded = LoadStarCatalogue(view.scene.catalogue, device);
-    for (const std::string& problem : view.scene.catalogue.userObjects.problems) messages.push_back(problem);
+    if (std::string userObjects = UserObjectsMessage(view.scene.catalogue.userObjects); !userObjects.empty())
+        messages.push_back(std::move(userObjects));
     if (!loaded) {
         if (view.scene.catalogue.outOfMemory) messages.emplace_back(kNotEnoughMemoryMessage);
         messages.emplace_back(kStarDataMissingMessage);

@@ -148,6 +148,9 @@ TEST(LoadStarCatalogue, AWholeFileWithValuesThatAreNoStarIsCorrupt) {
         {"multiple-star mark on no magnitude", 6, [](StarFileRecord& r) { r.magnitude = 950.0f; }},
         {"colour class 8", 9095, [](StarFileRecord& r) { r.colourClass = 8; }},
         {"colour class 255", 100, [](StarFileRecord& r) { r.colourClass = 255; }},
+        {"blank name", 2, [](StarFileRecord& r) { r.name.fill(' '); }},
+        {"name of zero bytes", 9000, [](StarFileRecord& r) { r.name.fill('\0'); }},
+        {"record of zeros", 8, [](StarFileRecord& r) { r = StarFileRecord{}; }},
     };
     for (const Case& c : cases) {
         // The damaged copy is skipped for the storage card's, as a file of the wrong size is.
@@ -169,6 +172,14 @@ TEST(LoadStarCatalogue, AWholeFileWithValuesThatAreNoStarIsCorrupt) {
         EXPECT_EQ(StarColourClass(catalogue, 0), 6) << c.description;
         EXPECT_FLOAT_EQ(catalogue.stars[5000].rightAscension, 5.0f) << c.description;
     }
+}
+
+TEST(LoadStarCatalogue, AFileOfZerosIsNoCatalogue) {
+    TemporaryDevice device;
+    device.WriteFile("Windows/starcatalog.dat", std::string(kStarCatalogueBytes, '\0'));
+    StarCatalogue catalogue;
+    EXPECT_FALSE(LoadStarCatalogue(catalogue, device.root));
+    EXPECT_EQ(StarDataStatusText(catalogue.status), "Stardata: Fail");
 }
 
 TEST(LoadStarCatalogue, ValuesAtTheEdgesOfTheirRangesAreStars) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/tests/catalogue_test_support.h"
 
 namespace {
@@ -71,14 +73,38 @@ TEST(StarInfoText, FileErrorWhenTheWindowsCopyCannotServeTheIndex) {
     EXPECT_EQ(StarInfoText(device.root, 9095).substr(0, 12), "S9095       ");
 }
 
-TEST(StarInfoText, DamagedRecordsStillGiveAText) {
+TEST(StarInfoText, NamesOfEightBitCharactersReadAsLatin1) {
     TemporaryDevice device;
     std::string catalogue = RecognisableCatalogue();
-    PutRecord(catalogue, 7, "\xe9toile", 1e30f, 3e9f, -std::numeric_limits<float>::infinity());
+    PutRecord(catalogue, 7, "\xe9toile", 2.0f, 3.0f, -4.0f);
     device.WriteFile("Windows/starcatalog.dat", catalogue);
-    const std::string text = StarInfoText(device.root, 7);
-    EXPECT_EQ(text.substr(0, 2), "\xc3\xa9");  // Latin-1 byte shown as UTF-8
-    EXPECT_NE(text.find("Multiple star"), std::string::npos);
+    EXPECT_EQ(StarInfoText(device.root, 7).substr(0, 7), "\xc3\xa9toile");
+}
+
+// The file may be replaced while the program runs: a record that is no star is not described.
+TEST(StarInfoText, FileErrorForARecordThatIsNoStar) {
+    const struct {
+        const char* name;
+        float magnitude;
+        float ra;
+        float dec;
+    } damaged[] = {
+        {"Big", 7.6015237e34f, 3.0f, 4.0f},
+        {"Far", 1.0f, 3e9f, 4.0f},
+        {"Pole", 1.0f, 3.0f, -std::numeric_limits<float>::infinity()},
+        {"", 1.0f, 3.0f, 4.0f},
+    };
+    for (const auto& record : damaged) {
+        TemporaryDevice device;
+        std::string catalogue = RecognisableCatalogue();
+        PutRecord(catalogue, 7, record.name, record.magnitude, record.ra, record.dec);
+        device.WriteFile("Windows/starcatalog.dat", catalogue);
+        EXPECT_EQ(StarInfoText(device.root, 7), "File Error!") << record.name;
+        EXPECT_EQ(StarInfoText(device.root, 8).substr(0, 2), "S8") << record.name;
+    }
+    TemporaryDevice zeros;
+    zeros.WriteFile("Windows/starcatalog.dat", std::string(kStarCatalogueBytes, '\0'));
+    EXPECT_EQ(StarInfoText(zeros.root, 0), "File Error!");
 }
 
 }  // namespace

@@ -76,6 +76,20 @@ TEST(CalendarFromJulian, HalfDayIsMidnightAndNearMidnightRollsOver) {
     EXPECT_EQ(civil.second, 11);
 }
 
+// Dates no clock step reaches still give fields in their range, without overflow.
+TEST(CalendarFromJulian, DatesFarBeyondTheCalendarHoldTheFieldsInRange) {
+    const Observer observer = ObserverAt(0, 0, 0);
+    for (const double julianDate : {JulianDate(21.0, 8, 32767) + 400.0, 1.0e12}) {
+        TimeBase time;
+        time.localJulianDate = julianDate;
+        CivilDateTime civil{};
+        CalendarFromJulian(time, civil, observer);
+        EXPECT_EQ(civil.year, 32767) << julianDate;
+        EXPECT_GE(civil.month, 1);
+        EXPECT_LE(civil.month, 12);
+    }
+}
+
 TEST(CalendarFromJulian, CenturiesAreOfTheUniversalInstant) {
     TimeBase time;
     CivilDateTime civil = Civil(2000, 1, 1, 12, 0, 0);

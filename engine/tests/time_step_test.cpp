@@ -59,4 +59,38 @@ TEST(AdvanceLocalJulianDate, EveryUnitOfStepLandsOnItsSecond) {
     }
 }
 
+// The clock never leaves the years it can show (and a document or the registry can hold):
+// a step across either end is refused and the time stays, to the second.
+TEST(AdvanceLocalJulianDate, RefusesStepsThatLeaveTheCalendar) {
+    const struct {
+        platform::ClockReading start;
+        double days;
+        bool taken;
+    } cases[] = {
+        {{9999, 12, 31, 23, 59, 58}, 1.0 / 86400.0, true},
+        {{9999, 12, 31, 23, 59, 59}, 1.0 / 86400.0, false},
+        {{9990, 6, 1, 12, 0, 0}, 20 * 365.25, false},
+        {{2026, 8, 21, 0, 0, 0}, 30000 * 365.25, false},  // would pass year 32767
+        {{2026, 8, 21, 0, 0, 0}, 2147483647.0 * 365.25, false},
+        {{1601, 1, 1, 0, 0, 1}, -1.0 / 86400.0, true},
+        {{1601, 1, 1, 0, 0, 0}, -1.0 / 86400.0, false},
+        {{1700, 1, 1, 0, 0, 0}, -200 * 365.25, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::FormatClockReading(c.start) + " + " + std::to_string(c.days));
+        const Observer observer{};
+        TimeBase time;
+        CivilDateTime civil = CivilFromClockReading(c.start);
+        SetFromCivilFields(time, civil, observer);
+        const double before = time.localJulianDate;
+        EXPECT_EQ(AdvanceLocalJulianDate(time, c.days), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(time.localJulianDate, before);
+        }
+        CalendarFromJulian(time, civil, observer);
+        EXPECT_GE(civil.year, platform::kFirstClockYear);
+        EXPECT_LE(civil.year, platform::kLastClockYear);
+    }
+}
+
 }  // namespace

@@ -132,9 +132,44 @@ TEST(LoadUserObjects, SkippedLinesAreReportedWithTheFile) {
     EXPECT_FALSE(LoadUserObjects(objects, device.root));
     EXPECT_EQ(objects.count, 1);
     EXPECT_TRUE(objects.available);
-    const std::vector<std::string> expected = {
-        "\\Windows\\nx-user.txt line 2 skipped: the file ends before its declination"};
+    const std::vector<std::string> expected = {"line 2 skipped: the file ends before its declination"};
     EXPECT_EQ(objects.problems, expected);
+    EXPECT_EQ(UserObjectsMessage(objects),
+              "\\Windows\\nx-user.txt: 1 line skipped.\n"
+              "line 2 skipped: the file ends before its declination\n"
+              "Each object is a one-word name, its right ascension in hours (0 to 24) and its declination in "
+              "degrees (-90 to 90), separated by blanks, as in \"Vega 18.6156 38.7837\".");
+}
+
+// A file in another format (here comma-separated) gives one message, not one per line.
+TEST(UserObjectsMessage, ManyBadLinesAreCountedAndTheFirstNamed) {
+    std::string csv;
+    for (int line = 1; line <= 200; ++line) csv += "Obj" + std::to_string(line) + ",12.5,-30.25\n";
+    TemporaryDevice device;
+    device.WriteFile("Windows/nx-user.txt", csv);
+    UserObjects objects;
+    EXPECT_FALSE(LoadUserObjects(objects, device.root));
+    EXPECT_FALSE(objects.available);
+    EXPECT_EQ(objects.skippedLines, 200);
+    const std::string message = UserObjectsMessage(objects);
+    EXPECT_EQ(message.rfind("\\Windows\\nx-user.txt: 200 lines skipped.\nline 1 skipped: ", 0), 0u) << message;
+    EXPECT_NE(message.find("\nline 2 skipped: "), std::string::npos) << message;
+    EXPECT_NE(message.find("\nline 3 skipped: "), std::string::npos) << message;
+    EXPECT_EQ(message.find("line 4 skipped"), std::string::npos) << message;
+    EXPECT_NE(message.find("\nAnd 197 more.\nEach object is a one-word name"), std::string::npos) << message;
+}
+
+TEST(UserObjectsMessage, NothingToSayOrTheFileNotRead) {
+    TemporaryDevice device;
+    UserObjects objects;
+    LoadUserObjects(objects, device.root);  // no file: nothing to say
+    EXPECT_EQ(UserObjectsMessage(objects), "");
+    device.WriteFile("Windows/nx-user.txt", TenObjects());
+    LoadUserObjects(objects, device.root);
+    EXPECT_EQ(UserObjectsMessage(objects), "");
+    device.WriteFile("Windows/nx-user.txt", std::string(kMaxUserObjectsFileBytes + 1, ' '));
+    LoadUserObjects(objects, device.root);
+    EXPECT_EQ(UserObjectsMessage(objects).rfind("\\Windows\\nx-user.txt not read: ", 0), 0u);
 }
 
 TEST(ReadUserObjects, NamesAreCutToTwentyCharactersWhateverTheirLength) {

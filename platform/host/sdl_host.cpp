@@ -114,12 +114,9 @@ public:
         if (!window_) return Fail(error);
         PlaceOnDisplay(area, fit);
         SDL_ShowWindow(window_);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) return Fail(error);
-        // Surfaces hold 0x00BBGGRR words: the packed XBGR layout.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-        if (!texture_) return Fail(error);
+        // The accelerated renderer when it works to the end (short of memory its texture may
+        // fail), else SDL's software renderer, which needs no graphics driver.
+        if (!CreateRendererWithTexture(0) && !CreateRendererWithTexture(SDL_RENDERER_SOFTWARE)) return Fail(error);
         startTicks_ = SDL_GetTicks64();
         Draw();
         SDL_RenderPresent(renderer_);
@@ -188,6 +185,17 @@ private:
         }
         const SDL_Point at = PlacementInside(area, width_ * scale_, height_ * scale_, top, left, bottom, right);
         SDL_SetWindowPosition(window_, at.x, at.y);
+    }
+
+    bool CreateRendererWithTexture(Uint32 flags) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        texture_ = nullptr;
+        renderer_ = SDL_CreateRenderer(window_, -1, flags);
+        if (!renderer_) return false;
+        // Surfaces hold 0x00BBGGRR words: the packed XBGR layout.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        return texture_ != nullptr;
     }
 
     bool Fail(std::string* error) {

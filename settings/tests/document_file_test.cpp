@@ -117,8 +117,8 @@ TEST_F(DocumentFileTest, DocumentsOfTheWrongSizeAreRefusedAndChangeNothing) {
         CivilDateTime civil = originalCivil;
         const platform::Status status = ReadDocumentFile(file, s, civil);
         EXPECT_FALSE(status.ok()) << size;
-        EXPECT_NE(status.message.find("holds " + std::to_string(size) + " bytes"), std::string::npos)
-            << status.message;
+        const std::string holds = size == 1 ? "holds 1 byte," : "holds " + std::to_string(size) + " bytes,";
+        EXPECT_NE(status.message.find(holds), std::string::npos) << status.message;
         EXPECT_NE(status.message.find("exactly 96 bytes"), std::string::npos) << status.message;
         EXPECT_EQ(s.record.bytes, original.record.bytes) << size;
         EXPECT_EQ(s.latitude, original.latitude) << size;

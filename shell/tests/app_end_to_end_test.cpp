@@ -285,6 +285,28 @@ TEST_F(AppRun, PeriodSettingsTakeTypedValuesOnOkAndNothingOnCancel) {
     }
 }
 
+// The clock keeps to the years 1601 to 9999: a step beyond them is refused with a message,
+// the running clock stops, and the document saved at the edge opens again.
+TEST_F(AppRun, TheClockStopsAtTheEdgeOfItsCalendar) {
+    const ProgramRun run = Run(std::string(kStartup) +
+                               "command 32780\ntype 1063 4000\nselect 1061 5\nok\n"
+                               "command 32781\nwait 5000\nexpect-text 6026\nwait 5000\n"
+                               "expect-text outside the years 1601 to 9999\nanswer ok\n"
+                               "wait 10000\ndump stopped.json\n"
+                               "command 32788\ncommand 32788\n"
+                               "expect-text outside the years 1601 to 9999\nanswer ok\ndump back.json\n"
+                               "command 32787\n"
+                               "command 57604\ntype 1152 edge\nok\n"
+                               "command 57601\nselect 1120 0\nok\ndump reopened.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Steps of 365.25 days: four thousand of them run a month ahead of the calendar's years.
+    EXPECT_TRUE(Shows(SkyText("stopped.json"), "14 Feb 6026")) << SkyText("stopped.json");
+    EXPECT_FALSE(Shows(Read("stopped.json"), "[Start update checked]")) << "the clock has stopped";
+    EXPECT_TRUE(Shows(SkyText("back.json"), "15 Jan 2026")) << SkyText("back.json");
+    EXPECT_FALSE(Shows(Read("reopened.json"), "MessageBox")) << Read("reopened.json");
+    EXPECT_TRUE(Shows(SkyText("reopened.json"), "14 Feb 6026")) << SkyText("reopened.json");
+}
+
 TEST_F(AppRun, PeriodSettingsRefuseAnIntervalBelowOneSecond) {
     // A document keeps no interval of 0, so the dialog takes none: the clock keeps ticking
     // every five seconds, and the document saved afterwards opens again.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/system/tests/address_sanitizer_build.h"
+#include "platform/system/tests/memory_limit_runs.h"
 #include "settings/settings_record.h"
 #include "settings/tests/temp_folder.h"
 #include "shell/tests/app_run.h"
@@ -93,6 +95,21 @@ TEST(Program, FailedDocumentSaveIsReported) {
     const ProgramRun run = RunProgram("--save-document '" + (folder / "missing" / "out.nxs").string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("Cannot save"), std::string::npos) << run.output;
+}
+
+// Short of memory the program ends with a message and status 1, never with an abort.
+TEST(Program, ShortOfMemoryItEndsWithAMessageAndStatusOne) {
+    if (kAddressSanitizerBuild) GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limits tried";
+    TempFolder folder;
+    const std::string arguments = " --headless --device-root " + app_testing::Quote((folder / "device").string()) +
+                                  " --render " + app_testing::Quote((folder / "sky.png").string());
+    const MemoryLimitRuns runs =
+        RunUnderMemoryLimits("noctaris", 24 * 1024, 48 * 1024, 1024, [&](const std::string& limit) {
+            const ProgramRun run = app_testing::RunCommand(limit + " " + app_testing::Quote(NOCTARIS_PROGRAM) + arguments);
+            return std::pair{run.exitCode, run.output};
+        });
+    EXPECT_EQ(runs.wrong, std::vector<std::string>{});
+    EXPECT_GT(runs.endedWithMessage, 0) << "some limit must leave too little memory to run";
 }
 
 }  // namespace

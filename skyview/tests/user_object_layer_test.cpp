@@ -33,7 +33,9 @@ TEST(UserObjectLayer, TheObjectsReadAreDrawnAndTheSkippedLineReported) {
         ConstructSkyView(sky.view, sky.settings, sky.windowDc, sky.device, Clock(2026, 8, 15, 22), random);
     InitialUpdate(sky.view, sky.settings);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "\\Windows\\nx-user.txt line 2 skipped: \"north\" is not a declination in degrees from -90 to 90");
+    EXPECT_EQ(messages[0].substr(0, messages[0].find("Each object")),
+              "\\Windows\\nx-user.txt: 1 line skipped.\n"
+              "line 2 skipped: \"north\" is not a declination in degrees from -90 to 90\n");
     ASSERT_EQ(sky.view.scene.catalogue.userObjects.count, 2);
 
     EXPECT_GT(UserObjectPixelsAround(sky, 19.512, 27.96), 0);

@@ -9,6 +9,7 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/device_paths.h"
+#include "platform/system/memory_exhaustion.h"
 #include "standins/appmgr/appmgr_ini.h"
 #include "standins/appmgr/cabinet_install.h"
 #include "standins/services/connected_device.h"
@@ -49,7 +50,7 @@ std::vector<std::string> InstallFromFolder(const platform::MachineRoot& device, 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   const platform::Result<StandInOptions> options =
       ParseStandInOptions(std::vector<std::string>(argv + 1, argv + argc), platform::ProcessEnvironment());
   if (!options || options->arguments.size() != 1) {
@@ -97,4 +98,8 @@ int main(int argc, char** argv) {
     return std::to_string(failures) + " of " + std::to_string(cabinets) + " cabinets could not be installed.";
   });
   return desktop.ExitCode(failures == 0 ? 0 : kExitFailed);
+}
+
+int main(int argc, char** argv) {
+  return platform::RunWithinMemory("ceappmgr", [&] { return RunProgram(argc, argv); });
 }

@@ -68,8 +68,10 @@ std::size_t Utf8Length(char lead) {
   return b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
 }
 
-std::vector<Word> SplitWords(const HelpBlock& block, const HelpFonts& fonts) {
-  std::vector<Word> words;
+// Hands each word of the block to `place` as soon as it is complete: a block may hold
+// hundreds of thousands of words, which need not all be kept at once.
+template <typename PlaceWord>
+void ForEachWord(const HelpBlock& block, const HelpFonts& fonts, PlaceWord place) {
   Word word;
   std::optional<Piece> space;
   int breaks = 0;
@@ -79,7 +81,7 @@ std::vector<Word> SplitWords(const HelpBlock& block, const HelpFonts& fonts) {
       p.width = fonts.TextWidth(p.font, p.text);
       word.width += p.width;
     }
-    words.push_back(std::move(word));
+    place(std::as_const(word));
     word = Word{};
   };
   for (const TextRun& run : block.runs) {
@@ -106,7 +108,6 @@ std::vector<Word> SplitWords(const HelpBlock& block, const HelpFonts& fonts) {
     }
   }
   finish();
-  return words;
 }
 
 // Collects the runs of one line, then gives them their common line box.
@@ -186,8 +187,8 @@ void PlaceLongWord(LineBuilder& line, const Word& word, const HelpFonts& fonts) 
   for (const Piece& piece : word.pieces) {
     for (std::size_t i = 0; i < piece.text.size();) {
       const std::size_t length = std::min(Utf8Length(piece.text[i]), piece.text.size() - i);
-      Piece character = piece;
-      character.text = piece.text.substr(i, length);
+      // The character alone, never a copy of the whole piece: a word may be a megabyte long.
+      Piece character{piece.text.substr(i, length), piece.font, piece.ink, piece.link, 0};
       character.width = fonts.TextWidth(piece.font, character.text);
       if (!line.Empty() && line.X() + character.width > line.Right()) line.EndLine();
       line.Place(character);
@@ -210,7 +211,7 @@ int LayoutText(HelpLayout& layout, const HelpDocument& document, std::size_t ind
   const int right = std::max(left + 1, layout.widthPx - kPageMarginPx);
   LineBuilder line(layout, fonts, index, FontOf(block.kind, false), left, right, top);
   if (block.kind == BlockKind::ListItem) PlaceMarker(line, block, fonts);
-  for (const Word& word : SplitWords(block, fonts)) {
+  ForEachWord(block, fonts, [&](const Word& word) {
     for (int k = 0; k < word.breaksBefore; ++k) line.EndLine();
     int spaceWidth = word.space && !line.Empty() ? word.space->width : 0;
     if (!line.Empty() && line.X() + spaceWidth + word.width > right) {
@@ -223,7 +224,7 @@ int LayoutText(HelpLayout& layout, const HelpDocument& document, std::size_t ind
     } else {
       for (const Piece& piece : word.pieces) line.Place(piece);
     }
-  }
+  });
   line.EndLine();
   return line.Bottom();
 }

@@ -1,6 +1,7 @@
 #include "standins/peghelp/help_parser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,6 +61,43 @@ struct Tag {
   }
 };
 
+// Where the reading of a tag stands within it; with the position, all that decides how
+// the rest of the tag is read.
+enum TagState : std::uint8_t {
+  kBetweenAttributes = 1 << 0,
+  kInName = 1 << 1,
+  kBeforeEquals = 1 << 2,
+  kAfterEquals = 1 << 3,
+  kInDoubleQuotes = 1 << 4,
+  kInSingleQuotes = 1 << 5,
+  kInUnquotedValue = 1 << 6,
+};
+
+// The places from which a tag is known never to close (it runs to the end of the text).
+// A tag read later that comes to one of them is unclosed too, so a text of many unclosed
+// tags costs one pass over it, not one pass for every '<'.
+class UnclosedTagMemo {
+ public:
+  explicit UnclosedTagMemo(std::size_t textSize) : neverClosed_(textSize, 0) {}
+
+  // False when a tag reaching position j in this state is known never to close.
+  bool Enter(std::size_t j, TagState state) {
+    if (neverClosed_[j] & state) return false;
+    path_.emplace_back(static_cast<std::uint32_t>(j), state);
+    return true;
+  }
+  // The tag being read closed: what it passed says nothing about tags to come.
+  void Closed() { path_.clear(); }
+  void NeverClosed() {
+    for (const auto& [j, state] : path_) neverClosed_[j] |= state;
+    path_.clear();
+  }
+
+ private:
+  std::vector<std::uint8_t> neverClosed_;  // TagState bits, one entry per character
+  std::vector<std::pair<std::uint32_t, TagState>> path_;  // of the tag being read (text below 4 GB)
+};
+
 struct OpenList {
   bool ordered = false;
   int count = 0;
@@ -67,7 +105,7 @@ struct OpenList {
 
 class Parser {
  public:
-  explicit Parser(std::vector<int> text) : text_(std::move(text)) {}
+  explicit Parser(std::vector<int> text) : text_(std::move(text)), unclosed_(text_.size()) {}
 
   HelpDocument Run(bool truncated) {
     std::size_t i = 0;
@@ -129,7 +167,13 @@ class Parser {
 
   // Reads the tag starting at the '<' at i; nullopt when what follows is no tag (a
   // lone '<' in the text, or a tag never closed), so the '<' is shown as text.
-  std::optional<std::size_t> ReadTag(std::size_t i, Tag& tag) const {
+  std::optional<std::size_t> ReadTag(std::size_t i, Tag& tag) {
+    const std::optional<std::size_t> end = ScanTag(i, tag);
+    end ? unclosed_.Closed() : unclosed_.NeverClosed();
+    return end;
+  }
+
+  std::optional<std::size_t> ScanTag(std::size_t i, Tag& tag) {
     std::size_t j = i + 1;
     if (j < text_.size() && text_[j] == '/') {
       tag.closing = true;
@@ -141,6 +185,7 @@ class Parser {
       ++j;
     }
     while (j < text_.size()) {
+      if (!unclosed_.Enter(j, kBetweenAttributes)) return std::nullopt;
       const int c = text_[j];
       if (c == '>') return j + 1;
       if (IsBlank(c) || c == '/') {
@@ -148,7 +193,9 @@ class Parser {
         continue;
       }
       std::string name;
+      const std::size_t nameStart = j;
       while (j < text_.size() && !IsBlank(text_[j]) && text_[j] != '=' && text_[j] != '>' && text_[j] != '/') {
+        if (j > nameStart && !unclosed_.Enter(j, kInName)) return std::nullopt;
         AppendUtf8(name, LowerAscii(text_[j]));
         ++j;
       }
@@ -156,18 +203,29 @@ class Parser {
         ++j;
         continue;
       }
-      while (j < text_.size() && IsBlank(text_[j])) ++j;
+      for (; j < text_.size() && IsBlank(text_[j]); ++j) {
+        if (!unclosed_.Enter(j, kBeforeEquals)) return std::nullopt;
+      }
       std::string value;
       if (j < text_.size() && text_[j] == '=') {
         ++j;
-        while (j < text_.size() && IsBlank(text_[j])) ++j;
+        for (; j < text_.size() && IsBlank(text_[j]); ++j) {
+          if (!unclosed_.Enter(j, kAfterEquals)) return std::nullopt;
+        }
         if (j < text_.size() && (text_[j] == '"' || text_[j] == '\'')) {
           const int quote = text_[j++];
-          while (j < text_.size() && text_[j] != quote) j = ReadValueCharacter(j, value);
+          const TagState quoted = quote == '"' ? kInDoubleQuotes : kInSingleQuotes;
+          while (j < text_.size() && text_[j] != quote) {
+            if (!unclosed_.Enter(j, quoted)) return std::nullopt;
+            j = ReadValueCharacter(j, value);
+          }
           if (j >= text_.size()) return std::nullopt;
           ++j;
         } else {
-          while (j < text_.size() && !IsBlank(text_[j]) && text_[j] != '>') j = ReadValueCharacter(j, value);
+          while (j < text_.size() && !IsBlank(text_[j]) && text_[j] != '>') {
+            if (!unclosed_.Enter(j, kInUnquotedValue)) return std::nullopt;
+            j = ReadValueCharacter(j, value);
+          }
         }
       }
       tag.attributes.emplace_back(std::move(name), std::move(value));
@@ -364,6 +422,7 @@ class Parser {
   }
 
   std::vector<int> text_;
+  UnclosedTagMemo unclosed_;
   HelpDocument document_;
   std::optional<HelpBlock> open_;
   std::vector<OpenList> lists_;

@@ -12,6 +12,7 @@
 #include "platform/system/device_paths.h"
 #include "platform/ui/device_colours.h"
 #include "platform/ui/helper_program.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
@@ -30,7 +31,7 @@ std::string TaskbarTime(const platform::ClockReading& reading) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   const help::HelpCommandLineParse parsed = help::ParseHelpCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.commandLine) {
     std::cerr << "peghelp: " << parsed.error << "\n" << help::HelpCommandLineUsage();
@@ -86,4 +87,8 @@ int main(int argc, char** argv) {
   system.RunLoop([] { return false; });
   ui::ReturnToStarter(device);
   return session->ExitCode(0);
+}
+
+int main(int argc, char** argv) {
+  return platform::RunWithinMemory("peghelp", [&] { return RunProgram(argc, argv); });
 }

@@ -19,6 +19,7 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/device_paths.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/system/profile_strings.h"
 #include "standins/services/plain_file_name.h"
 #include "standins/untarvik/undo_installation.h"
@@ -118,7 +119,7 @@ void RemoveUninstaller(const fs::path& logFile) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::cerr << "usage: untarvik [--yes] [--desktop-root DIR] [LOGFILE]\n";
@@ -153,4 +154,8 @@ int main(int argc, char** argv) {
   std::cout << log->display << " was removed from this computer.\n";
   RemoveUninstaller(*logFile);
   return 0;
+}
+
+int main(int argc, char** argv) {
+  return platform::RunWithinMemory("untarvik", [&] { return RunProgram(argc, argv); });
 }

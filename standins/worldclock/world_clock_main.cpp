@@ -13,6 +13,7 @@
 #include "platform/host/device_window.h"
 #include "platform/system/device_paths.h"
 #include "platform/system/device_system_colours.h"
+#include "platform/system/memory_exhaustion.h"
 #include "platform/system/registry.h"
 #include "platform/ui/device_colours.h"
 #include "platform/ui/helper_program.h"
@@ -54,7 +55,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: worldclock [--headless] [--scale N] [--script FILE] [--device-root DIR]\n";
@@ -89,4 +90,8 @@ int main(int argc, char** argv) {
     dialog.DoModal();
     ui::ReturnToStarter({*root, platform::MachineKind::Device});
     return session->ExitCode(0);
+}
+
+int main(int argc, char** argv) {
+    return platform::RunWithinMemory("worldclock", [&] { return RunProgram(argc, argv); });
 }

@@ -149,6 +149,29 @@ TEST(HelpParser, BadMarkupKeepsTheTextAndNeverFails) {
   }
 }
 
+// A tag that never closes is text, and so is every tag read into it; the tags after it
+// that do close keep their meaning, whatever state the unclosed one ended in.
+TEST(HelpParser, TagsThatNeverCloseAreTextAndTheClosedOnesAfterThemCount) {
+  const struct {
+    std::string markup;
+    std::string text;
+  } cases[] = {
+      {"<a <a <a ", "<a <a <a"},
+      {"<a<a<a<a", "<a<a<a<a"},
+      {"<a x=\">\" <a x=\">\" end", "<a x=\">\" <a x=\">\" end"},
+      {"<a x=\"it's <b>bold</b> after", "<a x=\"it's [bold] after"},
+      {"<a x='one <a y='two <b>bold</b>", "bold"},  // one tag: the second quote closes the first
+      {"<a x='one <a y=\"two <b>bold</b>", "<a x='one <a y=\"two [bold]"},
+      {"<a b<a c", "<a b<a c"},
+      {"<a b <a =c <a d= <b>bold", "bold"},
+      {"<a x=\"v\" <a y='w' <b z=>bold", "bold"},
+      {"<i v=\"<b>\" <b>bold</b> and <a href=\"#x\">link</a>", "bold and {link}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AllText(ParseHelpText(c.markup)), c.text) << c.markup;
+  }
+}
+
 TEST(HelpParser, ReadsNoMoreThanTheLimit) {
   std::string text = "<p>start</p>";
   text += std::string(kMaxHelpTextBytes, ' ');

@@ -11,6 +11,8 @@
 #include "platform/gfx/png_io.h"
 #include "platform/system/device_system_colours.h"
 #include "platform/system/running_instance.h"
+#include "platform/system/tests/address_sanitizer_build.h"
+#include "platform/system/tests/memory_limit_runs.h"
 #include "platform/system/tests/temp_folder.h"
 
 namespace {
@@ -137,6 +139,21 @@ TEST(PeghelpCommandLine, BadArgumentsExitWithCodeTwo) {
   const Finished usage = RunPeghelp("--help");
   EXPECT_EQ(usage.exitCode, 0);
   EXPECT_EQ(usage.output.rfind("usage: peghelp", 0), 0u) << usage.output;
+}
+
+// Short of memory the viewer ends with a message and status 1, never with an abort.
+TEST_F(Peghelp, ShortOfMemoryItEndsWithAMessageAndStatusOne) {
+  if (kAddressSanitizerBuild) GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limits tried";
+  const std::filesystem::path scriptFile = folder_.path() / "run.script";
+  platform::testing::WriteHostFile(scriptFile, "expect-text Noctaris Help\n");
+  const std::string arguments = "NX2000.htp --headless --device-root '" + (folder_.path() / "device").string() +
+                                "' --script '" + scriptFile.string() + "'";
+  const MemoryLimitRuns runs = RunUnderMemoryLimits("peghelp", 20 * 1024, 36 * 1024, 512, [&](const std::string& limit) {
+    const Finished run = RunPeghelp(arguments, limit);
+    return std::pair{run.exitCode, run.output};
+  });
+  EXPECT_EQ(runs.wrong, std::vector<std::string>{});
+  EXPECT_GT(runs.endedWithMessage, 0) << "some limit must leave too little memory to run";
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Runs a program under a series of address-space limits (ulimit -v) and sorts out how it
+// ended each time: a program short of memory must end with "NAME: Not enough memory" and
+// status 1, never with an abort.
+#include <csignal>
+#include <string>
+#include <vector>
+
+struct MemoryLimitRuns {
+  int endedWithMessage = 0;          // status 1 and the message
+  std::vector<std::string> wrong;    // "LIMIT KB: status N: output" of every other ending
+};
+
+// run(shellPrefix) starts the program after the prefix ("ulimit -v N;") and gives back
+// {exitCode, output} with the program's standard error in the output.
+template <typename Run>
+MemoryLimitRuns RunUnderMemoryLimits(const std::string& program, int fromKb, int toKb, int stepKb, Run run) {
+  MemoryLimitRuns runs;
+  for (int kb = fromKb; kb <= toKb; kb += stepKb) {
+    const auto [exitCode, output] = run("ulimit -v " + std::to_string(kb) + ";");
+    if (exitCode == 1 && output.find(program + ": Not enough memory") != std::string::npos) {
+      ++runs.endedWithMessage;
+      continue;
+    }
+    // 0: it ran; 127: the system's loader could not map its libraries; an abort with
+    // nothing said but the shell's "Aborted": the C++ runtime's own start-up, before
+    // main, found no memory (an allocation failing later says "terminate called ...").
+    const bool abortedBeforeMain = exitCode == 128 + SIGABRT && (output.empty() || output == "Aborted\n");
+    if (exitCode == 0 || exitCode == 127 || abortedBeforeMain) continue;
+    runs.wrong.push_back(std::to_string(kb) + " KB: status " + std::to_string(exitCode) + ": " + output);
+  }
+  return runs;
+}
