@@ -34,7 +34,7 @@ void DeleteKey(RegistryTree& tree, RegistryRoot root, const std::string& subkey)
   RegistryKey* parent = &platform::RootKey(tree, root);
   for (std::size_t i = 0; i + 1 < names.size() && parent != nullptr; ++i) parent = platform::FindSubkey(*parent, names[i]);
   if (parent == nullptr) return;
-  std::erase_if(parent->subkeys, [&](const RegistryKey& k) { return platform::EqualsIgnoringCase(k.name, names.back()); });
+  platform::EraseSubkey(*parent, names.back());
 }
 
 // True when `path` is `ancestor` or lies below it, compared by key names.
@@ -129,7 +129,8 @@ class Undo {
   // True when a key at or below `found` is one that no entry of the log leads to: another
   // program put it there after the installation (newer entries have been undone by now).
   bool HoldsKeysOfOthers(const RegistryKey& found, const std::string& path, RegistryRoot root) const {
-    return std::any_of(found.subkeys.begin(), found.subkeys.end(), [&](const RegistryKey& subkey) {
+    return std::any_of(found.subkeys.begin(), found.subkeys.end(), [&](const auto& entry) {
+      const RegistryKey& subkey = entry.second;
       LoggedKey below;
       below.root = root;
       below.subkey = path + "\\" + subkey.name;
@@ -164,8 +165,7 @@ class Undo {
     }
     for (auto value = key.values.rbegin(); value != key.values.rend(); ++value) {
       if (value->remove) {
-        std::erase_if(found->values,
-                      [&](const platform::RegistryValue& v) { return platform::EqualsIgnoringCase(v.name, value->name); });
+        platform::EraseValue(*found, value->name);
       } else {
         platform::PutValue(*found, value->name, value->oldValue);
       }
