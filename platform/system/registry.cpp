@@ -94,6 +94,7 @@ Registry Registry::Open(const std::filesystem::path& file) {
     problem = tree.status;
   }
   registry.fileRead_ = false;
+  registry.loadFailed_ = true;
   if (!UnusableContent(file, problem)) {
     registry.loadProblem_ = "registry file " + file.string() + " cannot be read, starting with an empty registry: " +
                             problem.message + "; the file is left as it is, and changes will not be saved";

@@ -43,6 +43,9 @@ class Registry {
 
   // Empty when the file loaded as it is.
   const std::string& LoadProblem() const { return loadProblem_; }
+  // True when the file's content could not be used (the registry started empty); false when it
+  // loaded, perhaps with repairs.
+  bool LoadFailed() const { return loadFailed_; }
   const std::filesystem::path& File() const { return file_; }
 
   // Creates every missing key on the path; `created` tells whether the last one is new.
@@ -101,6 +104,7 @@ class Registry {
   mutable bool fileRead_ = true;  // false: tree_ does not hold the file at stamp_ (it could not be read)
   std::filesystem::path file_;  // empty: memory only
   std::string loadProblem_;
+  bool loadFailed_ = false;
   std::vector<Change> unsaved_;
   int batchDepth_ = 0;
   AtomicWriteFault writeFault_ = AtomicWriteFault::None;

@@ -50,6 +50,9 @@ class Installation {
     for (std::size_t i = 0; i < request_.steps.size(); ++i)
       if (!Take(request_.steps[i], writes_[i])) return report_;
     RecordApplication();
+    if (batch_)
+      if (platform::Status saved = batch_->Commit(); !saved && report_.problem.empty())
+        Fail(InstallFailure::RegistryNotWritten, saved.message);
     return report_;
   }
 
@@ -131,8 +134,11 @@ class Installation {
   }
 
   platform::Registry* OpenRegistry() {
-    if (!registry_) registry_ = platform::Registry::Open(device_.hostFolder / platform::kRegistryFileName);
-    if (!registry_->LoadProblem().empty()) {
+    if (!registry_) {
+      registry_ = platform::Registry::Open(device_.hostFolder / platform::kRegistryFileName);
+      batch_.emplace(*registry_);  // the installation's registry steps are saved together
+    }
+    if (registry_->LoadFailed()) {
       Fail(InstallFailure::RegistryNotWritten, "the device registry: " + registry_->LoadProblem());
       return nullptr;
     }
@@ -166,6 +172,7 @@ class Installation {
   InstallReport report_;
   std::vector<std::optional<PlannedWrite>> writes_;
   std::optional<platform::Registry> registry_;
+  std::optional<platform::RegistryBatch> batch_;
 };
 
 }  // namespace

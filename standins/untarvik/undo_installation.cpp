@@ -7,6 +7,7 @@
 #include "platform/system/atomic_file.h"
 #include "platform/system/device_paths.h"
 #include "platform/system/registry.h"
+#include "platform/system/registry_lock.h"
 #include "platform/system/registry_text.h"
 #include "standins/services/registry_file.h"
 
@@ -103,7 +104,10 @@ class Undo {
 
   bool LoadRegistry() {
     registryFile_ = places_.desktopRoot / platform::kRegistryFileName;
-    platform::Result<RegistryTree> tree = ReadRegistryFile(registryFile_);
+    // Held until the registry is saved: no other program's save can come in between and be undone.
+    platform::Result<platform::RegistryLock> lock = platform::RegistryLock::Acquire(registryFile_);
+    platform::Result<RegistryTree> tree = lock ? ReadRegistryFile(registryFile_) : platform::Result<RegistryTree>(lock.status);
+    if (lock) lock_.emplace(std::move(*lock));
     if (!tree) {
       for (const LoggedKey& key : log_.keys)
         report_.notUndone.push_back(key.section + " (" + key.keyPath + "): the desktop registry cannot be read: " +
@@ -192,6 +196,7 @@ class Undo {
   UndoReport report_;
   fs::path registryFile_;
   RegistryTree tree_;
+  std::optional<platform::RegistryLock> lock_;
   std::string loadedText_;  // the registry as loaded, to save only a changed one
 };
 

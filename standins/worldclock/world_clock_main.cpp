@@ -13,6 +13,7 @@
 #include "platform/system/device_paths.h"
 #include "platform/system/registry.h"
 #include "platform/ui/host_session.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
 #include "standins/worldclock/home_city_dialog.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     ui::WindowSystem system(session->Clock());
     session->Attach(system);
     ui::Shell shell(system);
+    if (!registry.LoadProblem().empty()) {
+        std::cerr << "worldclock: " << registry.LoadProblem() << "\n";
+        ui::MessageBox(nullptr, registry.LoadProblem(), "", ui::kMbOk | ui::kMbIconExclamation);
+    }
     HomeCityDialog dialog(registry);
     dialog.DoModal();
     return session->ExitCode(0);
