@@ -1,5 +1,6 @@
 // The registry file from outside: parsing never fails but with a message naming the file and
-// the line; whatever parses writes back to a text that parses to the same registry.
+// the line; whatever parses writes back to a text that reads as the same tree (keys, spelling,
+// value order and data), and that text is written again unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -15,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string written = platform::FormatRegistryText(*tree);
     const platform::Result<platform::RegistryTree> again = platform::ParseRegistryText(written, "again");
-    if (!again || platform::FormatRegistryText(*again) != written) std::abort();
+    if (!again || !(*again == *tree) || platform::FormatRegistryText(*again) != written) std::abort();
     return 0;
 }

@@ -54,6 +54,7 @@ bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
                                                  FormatString(msg::kUninstallKey, {run.description.ceAppName}), true);
     registry.SetValue(uninstall, "DisplayName", FormatString(msg::kFileFiltersName, {run.description.displayName}));
     registry.SetValue(uninstall, "UninstallString", FormatString(msg::kUninstallString, {stage.destination}));
+    registry.Commit();
   } catch (const CFilterException&) {
     stage.log.Save();
     return false;
@@ -82,7 +83,10 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
     registry.SetValue(extension, toDesktop ? "DefaultExport" : "DefaultImport", filter.clsid);
     const OpenKey installed = registry.CreateKey(extension, "InstalledFilters");
     registry.SetValue(installed, filter.clsid, "");
-    if (!copyLibraries) return SavedLog(stage.log);
+    if (!copyLibraries) {
+      registry.Commit();
+      return SavedLog(stage.log);
+    }
 
     const OpenKey classRoot{platform::RegistryRoot::ClassesRoot, ""};
     const OpenKey classKey = registry.CreateKey(classRoot, "CLSID\\" + filter.clsid);
@@ -112,6 +116,7 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
       registry.SetValue(typeKey, "", type.description);
       if (!type.icon.empty()) registry.SetValue(registry.CreateKey(typeKey, "DefaultIcon"), "", iconValue(type.icon));
     }
+    registry.Commit();
   } catch (const CFilterException&) {
     // What was written before the failure stays, and stays recorded.
     stage.log.Save();
@@ -156,6 +161,10 @@ void LoggedRegistry::SetValue(const OpenKey& key, const std::string& name, const
   const std::string oldText = previous.value_or("");
   const bool deleteOnUninstall = !previous || (name.empty() && oldText.empty());
   log_.RecordValue(name, oldText, text, deleteOnUninstall);
+}
+
+void LoggedRegistry::Commit() {
+  if (platform::Status saved = batch_.Commit(); !saved) throw CFilterException(saved.message);
 }
 
 ResultCode PrepareUninstaller(FilterStage& stage) {

@@ -24,18 +24,22 @@ struct OpenKey {
   std::string path;  // "" for the root itself
 };
 
-// Registry writes that record themselves in the log; failures throw CFilterException.
+// Registry writes that record themselves in the log; failures throw CFilterException. The
+// writes of one LoggedRegistry reach the registry file in one save, at Commit (or when it ends).
 class LoggedRegistry {
  public:
-  LoggedRegistry(platform::Registry& registry, UninstallLog& log) : registry_(registry), log_(log) {}
+  LoggedRegistry(platform::Registry& registry, UninstallLog& log) : registry_(registry), log_(log), batch_(registry) {}
   // Creates or opens `subkey` below `parent`; logged with Delete when new or `forced`.
   OpenKey CreateKey(const OpenKey& parent, const std::string& subkey, bool forced = false);
   // Sets a string value ("" names the default value), logging the previous text.
   void SetValue(const OpenKey& key, const std::string& name, const std::string& text);
+  // Saves the writes made so far.
+  void Commit();
 
  private:
   platform::Registry& registry_;
   UninstallLog& log_;
+  platform::RegistryBatch batch_;
 };
 
 struct FilterStage {

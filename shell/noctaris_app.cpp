@@ -11,6 +11,7 @@
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/helper_program.h"
 #include "platform/ui/host_session.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
 #include "settings/settings.h"
@@ -117,6 +118,11 @@ bool CNoctarisProApp::InitInstance() {
     if (!opened) return false;
     MainFrame()->Show(true);
     MainFrame()->Invalidate();
+    // Installed applications, the home city and the recent files live there: the user must know.
+    if (!registry_.LoadProblem().empty()) {
+        std::cerr << "noctaris: " << registry_.LoadProblem() << "\n";
+        ui::MessageBox(MainFrame(), registry_.LoadProblem(), "", ui::kMbOk | ui::kMbIconExclamation);
+    }
     return true;
 }
 

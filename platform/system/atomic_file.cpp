@@ -1,10 +1,12 @@
 #include "platform/system/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace platform {
@@ -37,6 +39,38 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
   const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                            std::to_string(counter++);
   return target.parent_path() / name;
+}
+
+// The process that made a temporary named ".<file>.tmp-<process>-<count>", or 0 for any other name.
+pid_t TemporaryOwner(std::string_view name) {
+  const std::size_t mark = name.rfind(".tmp-");
+  if (name.empty() || name.front() != '.' || mark == std::string_view::npos || mark == 0) return 0;
+  const std::string_view numbers = name.substr(mark + 5);
+  const std::size_t dash = numbers.find('-');
+  if (dash == std::string_view::npos || dash + 1 == numbers.size()) return 0;
+  pid_t owner = 0;
+  unsigned count = 0;
+  const std::string_view pid = numbers.substr(0, dash), counter = numbers.substr(dash + 1);
+  const auto pidEnd = std::from_chars(pid.data(), pid.data() + pid.size(), owner);
+  const auto countEnd = std::from_chars(counter.data(), counter.data() + counter.size(), count);
+  if (pidEnd.ec != std::errc() || pidEnd.ptr != pid.data() + pid.size() || countEnd.ec != std::errc() ||
+      countEnd.ptr != counter.data() + counter.size() || owner <= 0)
+    return 0;
+  return owner;
+}
+
+// Temporaries whose writer was killed before it could remove them; a living writer's (or one
+// whose number a new process has taken) are left alone. Removal is best effort.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const pid_t owner = TemporaryOwner(it->path().filename().native());
+    if (owner == 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
+  }
 }
 
 Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file, AtomicWriteFault fault) {
@@ -83,6 +117,7 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
   if (target.filename().empty())
     return Status::Failure(StatusCode::InvalidPath, "cannot write " + target.string() + ": not a file name");
   if (fault == AtomicWriteFault::None) fault = InjectedWriteFault(target);
+  RemoveStaleTemporaries(target.parent_path());
   const std::filesystem::path temporary = TemporaryNameFor(target);
   Status status = WriteTemporary(temporary, bytes, fault);
   if (status) {

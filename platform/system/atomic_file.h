@@ -18,7 +18,8 @@ namespace platform {
 
 // Replaces `target` with `bytes`. On failure the temporary file is removed, `target` is as it
 // was, and the Status names the file and the reason. `fault` (or, when None, a fault in force
-// for the target, file_faults.h) makes the write fail for tests.
+// for the target, file_faults.h) makes the write fail for tests. Temporaries left in the folder
+// by writers killed in the middle of a write (their process no longer runs) are removed first.
 Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            AtomicWriteFault fault = AtomicWriteFault::None);
 

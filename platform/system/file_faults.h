@@ -24,6 +24,7 @@ enum class OpenFault {
   None,
   Vanishes,     // the file is deleted
   BecomesPipe,  // the file is replaced by a named pipe with no writer
+  Denied,       // the file stays, but opening it is refused (no permission)
 };
 
 // While alive, operations on files named `fileName` (the last component of the path; every file

@@ -21,7 +21,7 @@ Status Failure(const std::string& what, const std::filesystem::path& file, int e
 // Carries out an injected fault: the file changes between the caller's check and the opening.
 void MeetOpenFault(const std::filesystem::path& file) {
   const OpenFault fault = InjectedOpenFault(file);
-  if (fault == OpenFault::None) return;
+  if (fault == OpenFault::None || fault == OpenFault::Denied) return;
   ::unlink(file.c_str());
   if (fault == OpenFault::BecomesPipe) ::mkfifo(file.c_str(), 0600);
 }
@@ -50,6 +50,7 @@ ReadableFile::~ReadableFile() {
 
 Result<ReadableFile> ReadableFile::Open(const std::filesystem::path& file) {
   MeetOpenFault(file);
+  if (InjectedOpenFault(file) == OpenFault::Denied) return Failure("open", file, EACCES);
   // Non-blocking, so that opening a pipe without a writer returns at once.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Failure("open", file, errno);

@@ -1,6 +1,8 @@
 #include "platform/system/registry_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <cstdio>
 
 #include "platform/system/excerpt.h"
@@ -14,6 +16,8 @@ constexpr char kQuote = '"';
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7f;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+// Longest key path written in full on a "key" line; keys below a longer one get "subkey" lines.
+constexpr std::size_t kMaxFullKeyPathLength = 256;
 
 std::string_view TypeWord(RegistryValueType type) {
   switch (type) {
@@ -64,14 +68,53 @@ void AppendValue(std::string& out, const RegistryValue& value) {
   out += '\n';
 }
 
-void AppendKey(std::string& out, const RegistryKey& key, const std::string& path, bool isRoot) {
-  if (!isRoot || !key.values.empty()) {
-    out += "key ";
-    AppendQuoted(out, path);
-    out += '\n';
+void AppendKeyLine(std::string& out, std::string_view path) {
+  out += "key ";
+  AppendQuoted(out, path);
+  out += '\n';
+}
+
+void AppendSubkeyLine(std::string& out, std::size_t level, std::string_view name) {
+  out += "subkey ";
+  out += std::to_string(level);
+  out += ' ';
+  AppendQuoted(out, name);
+  out += '\n';
+}
+
+// One root and every key below it, depth first without recursion. A key whose parent's path
+// is short gets the full-path "key" line every reader knows; below a long path, "subkey" lines
+// name only the key and its level, so no parent path is written again for each of its children.
+void AppendRoot(std::string& out, const RegistryKey& rootKey, std::string_view rootName) {
+  struct Visit {
+    const RegistryKey* key;
+    std::map<std::string, RegistryKey, FoldedNameLess>::const_iterator next;
+    std::size_t pathLength;  // of the key's full path; its own part is erased on leaving it
+  };
+  std::string path(rootName);
+  if (!rootKey.values.empty()) AppendKeyLine(out, path);
+  for (const RegistryValue& value : rootKey.values) AppendValue(out, value);
+  std::vector<Visit> stack{{&rootKey, rootKey.subkeys.begin(), path.size()}};
+  while (!stack.empty()) {
+    Visit& parent = stack.back();
+    if (parent.next == parent.key->subkeys.end()) {
+      stack.pop_back();
+      if (!stack.empty() && stack.back().pathLength <= kMaxFullKeyPathLength) path.resize(stack.back().pathLength);
+      continue;
+    }
+    const RegistryKey& key = (parent.next++)->second;
+    const bool parentPathShort = parent.pathLength <= kMaxFullKeyPathLength;
+    if (parentPathShort) {
+      path += '\\';
+      path += key.name;
+      AppendKeyLine(out, path);
+    } else {
+      AppendSubkeyLine(out, stack.size(), key.name);
+    }
     for (const RegistryValue& value : key.values) AppendValue(out, value);
+    const std::size_t pathLength = parentPathShort ? path.size() : parent.pathLength + 1 + key.name.size();
+    stack.push_back({&key, key.subkeys.begin(), pathLength});
   }
-  for (const RegistryKey& subkey : key.subkeys) AppendKey(out, subkey, path + "\\" + subkey.name, false);
 }
 
 int HexDigitValue(char c) {
@@ -166,30 +209,64 @@ Result<RegistryData> ParseData(LineReader& reader, std::string_view type) {
   return LineReader::Problem("unknown value type " + QuotedExcerpt(type) + " (string, binary or dword)");
 }
 
-Result<RegistryKey*> ParseKeyLine(LineReader& reader, RegistryTree& tree) {
+Status TooDeep() {
+  return LineReader::Problem("the key lies more than " + std::to_string(kMaxRegistryKeyDepth) +
+                             " levels below its root, deeper than a registry may hold");
+}
+
+// The keys from a root down to the key that value lines now belong to.
+using KeyChain = std::vector<RegistryKey*>;
+
+// key "ROOT\A\B": the chain becomes the root and every key on the path, made when missing.
+Status ParseKeyLine(LineReader& reader, RegistryTree& tree, KeyChain& chain) {
   Result<std::string> path = reader.Quoted();
   if (!path) return path.status;
   const std::size_t split = path->find('\\');
   const std::optional<RegistryRoot> root = ParseRegistryRootName(std::string_view(*path).substr(0, split));
   if (!root) return LineReader::Problem("key path must start with a root key such as HKEY_LOCAL_MACHINE");
-  const std::optional<std::vector<std::string>> names =
-      SplitKeyPath(split == std::string::npos ? std::string_view{} : std::string_view(*path).substr(split + 1));
-  if (!names) return LineReader::Problem("invalid key path " + QuotedExcerpt(*path));
-  RegistryKey* key = &RootKey(tree, *root);
-  for (const std::string& name : *names) key = &FindOrAddSubkey(*key, name);
-  return key;
+  const std::string_view below = split == std::string::npos ? std::string_view{} : std::string_view(*path).substr(split + 1);
+  const std::optional<std::vector<std::string>> names = SplitKeyPath(below);
+  if (!names) {
+    if (static_cast<std::size_t>(std::count(below.begin(), below.end(), '\\')) >= kMaxRegistryKeyDepth) return TooDeep();
+    return LineReader::Problem("invalid key path " + QuotedExcerpt(*path));
+  }
+  chain.assign(1, &RootKey(tree, *root));
+  for (const std::string& name : *names) chain.push_back(&FindOrAddSubkey(*chain.back(), name));
+  return Status::Success();
 }
 
-Status ParseValueLine(LineReader& reader, RegistryKey* key) {
-  if (key == nullptr) return LineReader::Problem("a value line before any key line");
+// subkey LEVEL "NAME": the key NAME below the key at LEVEL - 1 of the chain (a root is level 0).
+Status ParseSubkeyLine(LineReader& reader, KeyChain& chain) {
+  const std::string_view word = reader.Word();
+  std::size_t level = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), level);
+  if (word.empty() || error != std::errc() || end != word.data() + word.size() || level == 0)
+    return LineReader::Problem(QuotedExcerpt(word) + " is not a key level (1 or more)");
+  if (level > kMaxRegistryKeyDepth) return TooDeep();
+  if (chain.empty()) return LineReader::Problem("a subkey line before any key line");
+  if (level > chain.size())
+    return LineReader::Problem("subkey level " + std::to_string(level) + " has no key at level " +
+                               std::to_string(level - 1) + " above it");
   Result<std::string> name = reader.Quoted();
   if (!name) return name.status;
-  if (FindValue(*key, *name)) return LineReader::Problem("value " + QuotedExcerpt(*name) + " appears twice in its key");
+  if (!SplitKeyPath(*name) || name->empty() || name->find('\\') != std::string::npos)
+    return LineReader::Problem("invalid key name " + QuotedExcerpt(*name));
+  chain.resize(level);
+  chain.push_back(&FindOrAddSubkey(*chain.back(), *name));
+  return Status::Success();
+}
+
+Status ParseValueLine(LineReader& reader, const KeyChain& chain, std::vector<std::string>& repeated) {
+  if (chain.empty()) return LineReader::Problem("a value line before any key line");
+  RegistryKey& key = *chain.back();
+  Result<std::string> name = reader.Quoted();
+  if (!name) return name.status;
   const std::string_view type = reader.Word();
   Result<RegistryData> data = ParseData(reader, type);
   if (!data) return data.status;
   if (!reader.AtEnd()) return LineReader::Problem("unexpected text after the value");
-  PutValue(*key, *name, std::move(*data));
+  if (FindValue(key, *name)) repeated.push_back(*name);
+  PutValue(key, *name, std::move(*data));
   return Status::Success();
 }
 
@@ -198,14 +275,17 @@ Status ParseValueLine(LineReader& reader, RegistryKey* key) {
 std::string FormatRegistryText(const RegistryTree& tree) {
   std::string out(kHeader);
   out += "\n# Noctaris registry. Texts in double quotes; %XX is a byte given in hex (%25 is \"%\").\n";
-  for (RegistryRoot root : kRegistryRoots)
-    AppendKey(out, RootKey(tree, root), std::string(RegistryRootName(root)), true);
+  for (RegistryRoot root : kRegistryRoots) AppendRoot(out, RootKey(tree, root), RegistryRootName(root));
   return out;
 }
 
-Result<RegistryTree> ParseRegistryText(std::string_view text, const std::string& sourceName) {
+Result<RegistryTree> ParseRegistryText(std::string_view text, const std::string& sourceName,
+                                       std::vector<std::string>* notes) {
+  constexpr std::size_t kRepeatsNamed = 3;  // further ones are only counted
   RegistryTree tree;
-  RegistryKey* currentKey = nullptr;
+  KeyChain chain;
+  std::vector<std::string> repeated;
+  std::size_t repeatsCounted = 0;
   bool headerSeen = false;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -221,21 +301,28 @@ Result<RegistryTree> ParseRegistryText(std::string_view text, const std::string&
     if (!headerSeen) {
       if (line != kHeader) status = LineReader::Problem("not a registry file: the first line must be \"" + std::string(kHeader) + "\"");
       headerSeen = true;
-    } else if (const std::string_view word = reader.Word(); word == "key") {
-      Result<RegistryKey*> key = ParseKeyLine(reader, tree);
-      status = key ? (reader.AtEnd() ? Status::Success() : LineReader::Problem("unexpected text after the key path"))
-                   : key.status;
-      if (key) currentKey = *key;
+    } else if (const std::string_view word = reader.Word(); word == "key" || word == "subkey") {
+      status = word == "key" ? ParseKeyLine(reader, tree, chain) : ParseSubkeyLine(reader, chain);
+      if (status && !reader.AtEnd()) status = LineReader::Problem("unexpected text after the key");
     } else if (word == "value") {
-      status = ParseValueLine(reader, currentKey);
+      status = ParseValueLine(reader, chain, repeated);
+      if (status && !repeated.empty()) {
+        if (notes && ++repeatsCounted <= kRepeatsNamed)
+          notes->push_back(sourceName + " line " + std::to_string(lineNumber) + ": value " + QuotedExcerpt(repeated.back()) +
+                           " appears twice in its key; the last one is kept");
+        repeated.clear();
+      }
     } else {
-      status = LineReader::Problem("expected \"key\" or \"value\" at the start of the line");
+      status = LineReader::Problem("expected \"key\", \"subkey\" or \"value\" at the start of the line");
     }
     if (!status)
       return Status::Failure(StatusCode::Malformed, sourceName + " line " + std::to_string(lineNumber) + ": " + status.message);
   }
   if (!headerSeen)
     return Status::Failure(StatusCode::Malformed, sourceName + ": empty, not a registry file (no \"" + std::string(kHeader) + "\" line)");
+  if (notes && repeatsCounted > kRepeatsNamed)
+    notes->push_back(sourceName + ": " + std::to_string(repeatsCounted - kRepeatsNamed) +
+                     " more values appear twice in their keys; the last of each is kept");
   return tree;
 }
 

@@ -235,10 +235,7 @@ bool Application::SaveDocument(bool askForName) {
 
 void Application::SaveRecentFiles() {
   if (!registry_) return;
-  // Other programs of the machine may have written the registry file since it was read;
-  // their values stay.
-  if (!registry_->File().empty()) *registry_ = platform::Registry::Open(registry_->File());
-  recent_.Save(*registry_);
+  recent_.Save(*registry_);  // the registry saves into the file as it is: other programs' values stay
 }
 
 bool Application::OnCommand(int id) {

@@ -74,7 +74,15 @@ class Installation {
     DeviceLock lock(device_);
     if (!lock.Held()) return Fail(InstallFailure::Busy, "another installation is writing to the device");
     if (!Plan() || !CheckRoom() || !CheckRegistry()) return report_;
-    if (!Write()) TakeBack();
+    if (!Write()) {
+      TakeBack();
+    } else if (batch_) {
+      // The registry steps are saved together, last; when that fails the files go as well.
+      if (platform::Status saved = batch_->Commit(); !saved) {
+        Fail(InstallFailure::RegistryNotWritten, saved.message);
+        TakeBack();
+      }
+    }
     return report_;
   }
 
@@ -226,8 +234,11 @@ class Installation {
   }
 
   platform::Registry* OpenRegistry() {
-    if (!registry_) registry_ = platform::Registry::Open(device_.hostFolder / platform::kRegistryFileName);
-    if (!registry_->LoadProblem().empty()) {
+    if (!registry_) {
+      registry_ = platform::Registry::Open(device_.hostFolder / platform::kRegistryFileName);
+      batch_.emplace(*registry_);  // the installation's registry steps are saved together
+    }
+    if (registry_->LoadFailed()) {
       Fail(InstallFailure::RegistryNotWritten, "the device registry: " + registry_->LoadProblem());
       return nullptr;
     }
@@ -317,6 +328,7 @@ class Installation {
   std::vector<const PlannedWrite*> writtenFiles_;
   std::vector<RegistryChange> registryChanges_;
   std::optional<platform::Registry> registry_;
+  std::optional<platform::RegistryBatch> batch_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/system/atomic_file.h"
 #include "platform/system/device_paths.h"
 #include "platform/system/registry.h"
+#include "platform/system/registry_lock.h"
 #include "platform/system/registry_text.h"
 #include "standins/services/registry_file.h"
 
@@ -34,7 +35,7 @@ void DeleteKey(RegistryTree& tree, RegistryRoot root, const std::string& subkey)
   RegistryKey* parent = &platform::RootKey(tree, root);
   for (std::size_t i = 0; i + 1 < names.size() && parent != nullptr; ++i) parent = platform::FindSubkey(*parent, names[i]);
   if (parent == nullptr) return;
-  std::erase_if(parent->subkeys, [&](const RegistryKey& k) { return platform::EqualsIgnoringCase(k.name, names.back()); });
+  platform::EraseSubkey(*parent, names.back());
 }
 
 // True when `path` is `ancestor` or lies below it, compared by key names.
@@ -103,7 +104,10 @@ class Undo {
 
   bool LoadRegistry() {
     registryFile_ = places_.desktopRoot / platform::kRegistryFileName;
-    platform::Result<RegistryTree> tree = ReadRegistryFile(registryFile_);
+    // Held until the registry is saved: no other program's save can come in between and be undone.
+    platform::Result<platform::RegistryLock> lock = platform::RegistryLock::Acquire(registryFile_);
+    platform::Result<RegistryTree> tree = lock ? ReadRegistryFile(registryFile_) : platform::Result<RegistryTree>(lock.status);
+    if (lock) lock_.emplace(std::move(*lock));
     if (!tree) {
       for (const LoggedKey& key : log_.keys)
         report_.notUndone.push_back(key.section + " (" + key.keyPath + "): the desktop registry cannot be read: " +
@@ -133,7 +137,8 @@ class Undo {
   // True when a key at or below `found` is one that no entry of the log leads to: another
   // program put it there after the installation (newer entries have been undone by now).
   bool HoldsKeysOfOthers(const RegistryKey& found, const std::string& path, RegistryRoot root) const {
-    return std::any_of(found.subkeys.begin(), found.subkeys.end(), [&](const RegistryKey& subkey) {
+    return std::any_of(found.subkeys.begin(), found.subkeys.end(), [&](const auto& entry) {
+      const RegistryKey& subkey = entry.second;
       LoggedKey below;
       below.root = root;
       below.subkey = path + "\\" + subkey.name;
@@ -168,8 +173,7 @@ class Undo {
     }
     for (auto value = key.values.rbegin(); value != key.values.rend(); ++value) {
       if (value->remove) {
-        std::erase_if(found->values,
-                      [&](const platform::RegistryValue& v) { return platform::EqualsIgnoringCase(v.name, value->name); });
+        platform::EraseValue(*found, value->name);
       } else {
         platform::PutValue(*found, value->name, value->oldValue);
       }
@@ -196,6 +200,7 @@ class Undo {
   UndoReport report_;
   fs::path registryFile_;
   RegistryTree tree_;
+  std::optional<platform::RegistryLock> lock_;
   std::string loadedText_;  // the registry as loaded, to save only a changed one
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ui/device_colours.h"
 #include "platform/ui/helper_program.h"
 #include "platform/ui/host_session.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_system.h"
 #include "standins/worldclock/home_city_dialog.h"
@@ -86,6 +87,10 @@ static int RunProgram(int argc, char** argv) {
     const platform::SystemColours deviceColours = platform::ReadDeviceSystemColours(*root);
     ui::PaintWithDeviceColours(system, deviceColours);
     ui::Shell shell(system);
+    if (!registry.LoadProblem().empty()) {
+        std::cerr << "worldclock: " << registry.LoadProblem() << "\n";
+        ui::MessageBox(nullptr, registry.LoadProblem(), "", ui::kMbOk | ui::kMbIconExclamation);
+    }
     HomeCityDialog dialog(registry);
     dialog.DoModal();
     ui::ReturnToStarter({*root, platform::MachineKind::Device});

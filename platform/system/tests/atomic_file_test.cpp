@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -21,6 +24,28 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomically(file, std::string("second\0with zero", 16)));
   EXPECT_EQ(ReadHostText(file), std::string("second\0with zero", 16));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+}
+
+// The number of a process that has ended (and been reaped).
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(AtomicFile, TemporariesOfKilledWritersGoWhenTheFolderIsNextWritten) {
+  TempFolder temp;
+  const std::string dead = std::to_string(EndedProcess()), alive = std::to_string(::getppid());
+  const std::vector<std::string> stale = {".registry.txt.tmp-" + dead + "-0", ".doc.nxs.tmp-" + dead + "-17"};
+  const std::vector<std::string> kept = {".registry.txt.tmp-" + alive + "-3",  // its writer may be at work
+                                         ".registry.txt.tmp-" + dead, ".notes.tmp-" + dead + "-x",
+                                         "registry.txt.tmp-" + dead + "-1", "doc.nxs"};
+  for (const std::string& name : stale) WriteHostFile(temp.path() / name, "half a file");
+  for (const std::string& name : kept) WriteHostFile(temp.path() / name, "keep me");
+  ASSERT_TRUE(WriteFileAtomically(temp.path() / "other.nxs", "new"));
+  for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(temp.path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(ReadHostText(temp.path() / name), "keep me") << name;
 }
 
 TEST(AtomicFile, EveryFailureLeavesThePreviousFileIntact) {

@@ -135,7 +135,8 @@ TEST_F(RegistryFile, FailedSaveLeavesThePreviousFileAndIsReported) {
   ASSERT_FALSE(status);
   EXPECT_NE(status.message.find("not saved"), std::string::npos) << status.message;
   EXPECT_EQ(ReadHostText(file), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path()))  // no temporary left
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 
   registry.InjectWriteFaultForTesting(AtomicWriteFault::None);  // the disk has room again
   ASSERT_TRUE(registry.Save());
@@ -158,10 +159,14 @@ TEST_F(RegistryFile, UnparseableFileIsKeptAsideAndReported) {
       {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nvalue \"x\" string \"open\n", "line 3: missing closing double quote"},
       {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nvalue \"x\" string \"%4\"\n", "line 3: \"%\" must be followed"},
       {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nvalue \"x\" qword 1\n", "line 3: unknown value type \"qword\""},
-      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nvalue \"x\" dword 1\nvalue \"X\" dword 2\n", "line 4: value \"X\" appears twice"},
+      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nsubkey 3 \"B\"\n", "line 3: subkey level 3 has no key at level 2"},
+      {"noctaris-registry 1\nsubkey 1 \"B\"\n", "line 2: a subkey line before any key line"},
+      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nsubkey 0 \"B\"\n", "line 3: \"0\" is not a key level"},
+      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nsubkey 2 \"B\\C\"\n", "line 3: invalid key name"},
+      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nsubkey 513 \"B\"\n", "line 3: the key lies more than 512 levels"},
       {"noctaris-registry 1\nkey \"HKEY_USERS\\A\\\\B\"\n", "line 2: invalid key path"},
       {"noctaris-registry 1\nkey \"HKEY_USERS\\A\" extra\n", "line 2: unexpected text"},
-      {"noctaris-registry 1\nwhat \"HKEY_USERS\\A\"\n", "line 2: expected \"key\" or \"value\""},
+      {"noctaris-registry 1\nwhat \"HKEY_USERS\\A\"\n", "line 2: expected \"key\""},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -275,6 +280,164 @@ TEST(RegistryText, DamagedTextNeverCrashesTheParser) {
     EXPECT_EQ(FormatRegistryText(*again), rewritten);
   }
   EXPECT_GT(parsed, 0);  // some damage (inside texts and names) still parses
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing::ReadHostText;
+using testing::TempFolder;
+using testing::WriteHostFile;
+
+// A chain of `levels` keys named `name` below HKEY_USERS, as one full-path key line.
+std::string ChainFile(std::size_t levels, const std::string& name) {
+  std::string text = "noctaris-registry 1\nkey \"HKEY_USERS";
+  for (std::size_t i = 0; i < levels; ++i) text += "\\" + name;
+  return text + "\"\n";
+}
+
+std::size_t Depth(const RegistryTree& tree) {
+  std::size_t depth = 0;
+  for (const RegistryKey* key = &RootKey(tree, RegistryRoot::Users); !key->subkeys.empty(); ++depth)
+    key = &key->subkeys.begin()->second;
+  return depth;
+}
+
+TEST(RegistryDepth, KeysDeeperThanTheLimitAreRefusedWithAMessage) {
+  struct Case {
+    std::size_t levels;
+    bool loads;
+  };
+  for (const Case c : {Case{kMaxRegistryKeyDepth, true}, Case{kMaxRegistryKeyDepth + 1, false}, Case{1'000'000, false}}) {
+    TempFolder folder;
+    const auto path = folder.path() / "registry.txt";
+    WriteHostFile(path, ChainFile(c.levels, "k"));
+    Registry registry = Registry::Open(path);
+    if (c.loads) {
+      EXPECT_TRUE(registry.LoadProblem().empty()) << registry.LoadProblem();
+      EXPECT_EQ(Depth(registry.Tree()), c.levels);
+    } else {
+      EXPECT_NE(registry.LoadProblem().find("line 2: the key lies more than 512 levels below its root"), std::string::npos)
+          << registry.LoadProblem().substr(0, 400);
+    }
+    EXPECT_TRUE(registry.CreateKey(RegistryRoot::LocalMachine, "Fresh"));  // the program goes on
+  }
+  Registry registry;
+  std::string deep = "k";
+  for (std::size_t i = 1; i <= kMaxRegistryKeyDepth; ++i) deep += "\\k";
+  EXPECT_EQ(registry.CreateKey(RegistryRoot::Users, deep).code, StatusCode::InvalidPath);
+}
+
+// Every level of the deepest allowed chain of the longest names holds a value: written with the
+// full path on every line, the file would take 512 x 512 / 2 names (33 MB, over the limit).
+TEST(RegistryDepth, ADeepTreeIsWrittenWithoutRepeatingItsPathAndReadsBackTheSame) {
+  RegistryTree tree;
+  RegistryKey* key = &RootKey(tree, RegistryRoot::Users);
+  const std::string longName(kMaxRegistryKeyNameLength - 1, 'n');
+  for (std::size_t level = 1; level <= kMaxRegistryKeyDepth; ++level) {
+    key = &FindOrAddSubkey(*key, longName + std::to_string(level % 10));
+    PutValue(*key, "Level", std::uint32_t(level));
+    if (level % 100 == 0) FindOrAddSubkey(*key, "Side");  // siblings at long paths too
+  }
+  const std::string text = FormatRegistryText(tree);
+  EXPECT_LT(text.size(), 1024u * 1024u);
+  Result<RegistryTree> again = ParseRegistryText(text, "deep.txt");
+  ASSERT_TRUE(again) << again.status.message;
+  EXPECT_TRUE(*again == tree);
+  EXPECT_EQ(FormatRegistryText(*again), text);
+}
+
+TEST(RegistryDepth, NormalFilesKeepTheFullPathOnEveryKeyLine) {
+  RegistryTree tree;
+  RegistryKey& classes = FindOrAddSubkey(RootKey(tree, RegistryRoot::ClassesRoot), "CLSID");
+  RegistryKey& server = FindOrAddSubkey(FindOrAddSubkey(classes, "{8F1C5A8E-1234-4A5B-9C3D-0123456789AB}"), "InProcServer32");
+  PutValue(server, "", std::string("C:\\Program Files\\NoctarisPro\\filter.dll"));
+  EXPECT_EQ(FormatRegistryText(tree).substr(FormatRegistryText(tree).find("key ")),
+            "key \"HKEY_CLASSES_ROOT\\CLSID\"\n"
+            "key \"HKEY_CLASSES_ROOT\\CLSID\\{8F1C5A8E-1234-4A5B-9C3D-0123456789AB}\"\n"
+            "key \"HKEY_CLASSES_ROOT\\CLSID\\{8F1C5A8E-1234-4A5B-9C3D-0123456789AB}\\InProcServer32\"\n"
+            "value \"\" string \"C:\\Program Files\\NoctarisPro\\filter.dll\"\n");
+}
+
+TEST(RegistryText, SubkeyLinesNameKeysByLevelBelowTheNearestKeyLine) {
+  Result<RegistryTree> tree = ParseRegistryText(
+      "noctaris-registry 1\nkey \"HKEY_USERS\\A\\B\"\nsubkey 3 \"C\"\nvalue \"v\" dword 3\nsubkey 4 \"D\"\n"
+      "subkey 2 \"B2\"\nvalue \"v\" dword 2\nkey \"HKEY_USERS\\A\\B\\C\"\nvalue \"w\" dword 4\n",
+      "registry.txt");
+  ASSERT_TRUE(tree) << tree.status.message;
+  RegistryKey& a = *FindSubkey(RootKey(*tree, RegistryRoot::Users), "a");
+  RegistryKey* c = FindSubkey(*FindSubkey(a, "B"), "c");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->values.size(), 2u);
+  EXPECT_NE(FindSubkey(*c, "D"), nullptr);
+  ASSERT_NE(FindSubkey(a, "B2"), nullptr);
+  EXPECT_EQ(std::get<std::uint32_t>(FindValue(*FindSubkey(a, "B2"), "v")->data), 2u);
+}
+
+TEST_F(RegistryFile, AValueGivenTwiceIsRepairedReportedAndTheFileStays) {
+  struct Case {
+    std::string content;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nvalue \"x\" dword 1\nvalue \"X\" dword 2\n", "line 4: value \"X\" appears twice"},
+      {"noctaris-registry 1\nkey \"HKEY_USERS\\A\"\nvalue \"x\" dword 1\nkey \"HKEY_USERS\\a\"\nvalue \"x\" dword 2\n",
+       "line 5: value \"x\" appears twice"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const auto path = folder.path() / "registry.txt";
+    WriteHostFile(path, c.content);
+    Registry registry = Registry::Open(path);
+    EXPECT_NE(registry.LoadProblem().find(c.expected), std::string::npos) << registry.LoadProblem();
+    EXPECT_NE(registry.LoadProblem().find("the last one is kept"), std::string::npos) << registry.LoadProblem();
+    EXPECT_NE(registry.LoadProblem().find(path.string()), std::string::npos) << registry.LoadProblem();
+    EXPECT_EQ(std::get<std::uint32_t>(*registry.QueryValue(RegistryRoot::Users, "A", "x")), 2u);
+    EXPECT_EQ(ReadHostText(path), c.content);  // not moved, not rewritten until a change
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  }
+  std::string many = "noctaris-registry 1\nkey \"HKEY_USERS\\A\"\n";
+  for (int i = 0; i < 1000; ++i) many += "value \"x\" dword " + std::to_string(i) + "\n";
+  WriteHostFile(file, many);
+  const std::string problem = Registry::Open(file).LoadProblem();
+  EXPECT_NE(problem.find("996 more values appear twice"), std::string::npos) << problem;
+  EXPECT_LT(problem.size(), 1000u);
+}
+
+TEST_F(RegistryFile, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
+  const std::string kept = "noctaris-registry 1\nkey \"HKEY_USERS\\Installed\"\n";
+  WriteHostFile(file, kept);
+  ScopedFileFault denied(OpenFault::Denied, std::string(kRegistryFileName));
+  Registry registry = Registry::Open(file);
+  EXPECT_NE(registry.LoadProblem().find("cannot be read"), std::string::npos) << registry.LoadProblem();
+  EXPECT_NE(registry.LoadProblem().find("Permission denied"), std::string::npos) << registry.LoadProblem();
+  EXPECT_NE(registry.LoadProblem().find("left as it is"), std::string::npos) << registry.LoadProblem();
+  EXPECT_EQ(registry.LoadProblem().find("corrupt"), std::string::npos) << registry.LoadProblem();
+  const Status status = registry.CreateKey(kHklm, kSettingsKey);
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.message.find("not saved"), std::string::npos) << status.message;
+  EXPECT_EQ(ReadHostText(file), kept);
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+TEST(RegistryValues, TheIndexFollowsErasureAndKeepsTheOrderOfFirstWriting) {
+  RegistryKey key;
+  for (const char* name : {"d", "B", "c", "a", "e"}) PutValue(key, name, std::string(name));
+  EXPECT_TRUE(EraseValue(key, "b"));
+  EXPECT_FALSE(EraseValue(key, "b"));
+  PutValue(key, "C", std::uint32_t{3});  // replaces in place
+  PutValue(key, "b", std::string("again"));  // new: goes last
+  std::vector<std::string> names;
+  for (const RegistryValue& value : key.values) names.push_back(value.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"d", "c", "a", "e", "b"}));
+  for (const std::string& name : names) ASSERT_NE(FindValue(key, name), nullptr) << name;
+  EXPECT_EQ(FindValue(key, "A")->name, "a");
+  EXPECT_EQ(std::get<std::uint32_t>(FindValue(key, "c")->data), 3u);
+  EXPECT_EQ(std::get<std::string>(FindValue(key, "E")->data), "e");
 }
 
 }  // namespace
