@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/apparent_place.h"
 #include "engine/coordinates.h"
 #include "engine/star_catalogue_record.h"
 #include "engine/time_base.h"
@@ -48,9 +49,14 @@ int StarCountForLevel(int level);
 
 struct StarCatalogue {
     std::unique_ptr<StarRecord[]> stars;  // kStarCount records while loaded
-    // The sines and cosines of each star's place, worked out by the first PositionStars
-    // after a load (kept apart from the records the layers walk).
+    // The sines and cosines of each star's apparent place of date (as the sky turn
+    // takes them), worked out by PositionStars after a load and whenever the date
+    // has moved (kept apart from the records the layers walk).
     std::unique_ptr<FixedPlaceTrig[]> trig;
+    double trigCenturies = 0.0;  // the apparent-place frame `trig` was worked out for
+    // The file read is the shipped catalogue, so its stars' catalogue numbers and
+    // proper motions (star_details.h) apply.
+    bool shipped = false;
     int status = kStarDataNone;
     bool outOfMemory = false;  // the last load could not allocate the block
     UserObjects userObjects;
@@ -70,13 +76,17 @@ bool ReadStarCatalogueBytes(std::string_view file, StarRecord* stars);
 bool ReleaseStarCatalogue(StarCatalogue& catalogue);
 
 // Writes altitude and azimuth of the stars to draw at `level` (0-7), or of all
-// stars with `smartStar`; a level outside 0-7 does nothing.
+// stars with `smartStar`, at their apparent places of date (the places are worked
+// out again only when the date has moved); a level outside 0-7 does nothing.
 void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time);
 
 // Stored values; 0 for an index outside 0-9095 or when nothing is loaded.
 double StarAltitude(const StarCatalogue& catalogue, int index);
 double StarAzimuth(const StarCatalogue& catalogue, int index);
 int StarColourClass(const StarCatalogue& catalogue, int index);
+// The J2000 place of star `index` with its proper motion when the catalogue is the
+// shipped one (none otherwise); a zero place for an index outside or nothing loaded.
+CataloguePlace StarCataloguePlace(const StarCatalogue& catalogue, int index);
 
 // Brightness class 0 (brightest) to 7 of the star at `index` in the sorted catalogue.
 int BrightnessClass(int index);

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  libswe-dev libnova-dev
+  libswe-dev libnova-dev liberfa-dev
   libgcab-dev
   desktop-file-utils
   clang libclang-rt-14-dev llvm
