@@ -182,3 +182,9 @@ Horizontal HorizontalOfCataloguePlace(const TimeBase& time, const ApparentPlaceF
                                       const CataloguePlace& place) {
     return FixedPlaceInSkyOf(SkyTurnOf(time), SkyTurnTrigOf(frame, ApparentDirection(frame, place))).position;
 }
+
+Horizontal HorizontalOfApparentPlace(const TimeBase& time, const EquatorialHours& apparent) {
+    // The sidereal time kept is the mean one: the hour angle takes the equation of the equinoxes.
+    return EquatorialToHorizontal(time, apparent.rightAscension - ApparentPlaceFrameOf(time).equationOfEquinoxes,
+                                  apparent.declination);
+}

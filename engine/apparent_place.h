@@ -44,6 +44,9 @@ EquatorialHours ApparentPlaceIn(const ApparentPlaceFrame& frame, const Catalogue
 // equinox (less the equation of the equinoxes) to give the true hour angle.
 FixedPlaceTrig SkyTurnTrigOf(const ApparentPlaceFrame& frame, const UnitVector& apparent);
 
+// Altitude and azimuth now (geometric) of an apparent place of date (hours, degrees).
+Horizontal HorizontalOfApparentPlace(const TimeBase& time, const EquatorialHours& apparent);
+
 // Altitude and azimuth now (geometric) of a J2000 place, through the apparent place of date.
 Horizontal HorizontalOfCataloguePlace(const TimeBase& time, const ApparentPlaceFrame& frame,
                                       const CataloguePlace& place);

@@ -134,6 +134,9 @@ NameTables BuildNameTables() {
                 const std::string shortForm = std::string(d.letter->shortForm) + d.superscript + " " + std::string(c.abbreviation);
                 Add(names, shortForm, {SkyObjectKind::star, i});
                 Add(names, std::string(d.letter->name) + d.superscript + " " + std::string(c.genitive), {SkyObjectKind::star, i});
+                // "Alpha Centauri" finds alf1 Cen too, the brighter component first.
+                if (!d.superscript.empty())
+                    Add(names, std::string(d.letter->name) + " " + std::string(c.genitive), {SkyObjectKind::star, i});
                 if (title.empty()) title = shortForm;
             }
             if (!d.flamsteed.empty()) {

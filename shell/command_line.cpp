@@ -34,6 +34,8 @@ public:
                 result_.documentPath = arg;
             }
         }
+        if (!result_.objects.empty() && !result_.ephemeris)
+            return {std::nullopt, "--object adds lines to the ephemeris: it needs --ephemeris"};
         return {result_, {}};
     }
 
@@ -119,6 +121,14 @@ private:
             result_.fieldScale = fieldScale;
             return true;
         }
+        if (option == "--object") {
+            const std::string* value = Value(option, "an object's name");
+            if (value == nullptr) return false;
+            const std::optional<SkyObject> object = SkyObjectNamed(*value);
+            if (!object) return Fail("--object: no object is named " + Quoted(*value));
+            result_.objects.push_back({*value, *object});
+            return true;
+        }
         if (option == "--headless") return Flag(result_.headless);
         if (option == "--ephemeris") return Flag(result_.ephemeris);
         if (option == "--help" || option == "-h") return Flag(result_.help);
@@ -153,6 +163,8 @@ std::string CommandLineUsage() {
            "  --headless                run without a window\n"
            "  --scale N                 window scale factor, 1 to 8 (default: the largest that fits)\n"
            "  --ephemeris               print the ephemeris as JSON lines and exit\n"
+           "  --object NAME             with --ephemeris: a line for this object too (a star, Messier\n"
+           "                            object, constellation, planet, the Sun or the Moon; repeatable)\n"
            "  --render FILE.png         render the sky to a PNG file\n"
            "  --centre ALT AZ           view centre altitude and azimuth in degrees\n"
            "  --field-scale F           field scale of the view, 0.01 to 2\n"

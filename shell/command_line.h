@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ephemeris_report.h"
 #include "platform/system/clock_reading.h"
 #include "settings/settings_assignment.h"
 
@@ -15,6 +16,7 @@
 //   --headless              run without a window
 //   --scale N               integer window scale factor
 //   --ephemeris             print the ephemeris report and exit
+//   --object NAME           with --ephemeris: a line for this object too (repeatable)
 //   --render FILE.png       render one frame to a PNG file
 //   --centre ALT AZ         view centre in degrees
 //   --field-scale F         field scale of the view
@@ -35,6 +37,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> scale;
     bool ephemeris = false;
+    std::vector<RequestedObject> objects;  // --object, in command-line order
     std::optional<std::string> renderPath;
     std::optional<CentreRequest> centre;
     std::optional<double> fieldScale;

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     if (commandLine.ephemeris) {
         SkyDirection viewCentre{ViewCentreAltitude(gSettings), ViewCentreAzimuth(gSettings)};
         if (commandLine.centre) viewCentre = {commandLine.centre->altitudeDegrees, commandLine.centre->azimuthDegrees};
-        WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre);
+        WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre, commandLine.objects);
         return 0;
     }
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);
