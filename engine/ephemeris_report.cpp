@@ -147,7 +147,10 @@ void WriteObject(std::ostream& out, const RequestedObject& requested, const Time
                  const Observer& observer, const BodyTable& bodies) {
     const SkyObject& object = requested.object;
     const EquatorialHours place = SkyObjectApparentPlace(object, time, bodies);
-    const Horizontal where = HorizontalOfApparentPlace(time, place);
+    // A body stands where its own line puts it.
+    const bool body = object.kind == SkyObjectKind::body;
+    const Horizontal where = body ? Horizontal{bodies[object.index].azimuth, bodies[object.index].altitude}
+                                  : HorizontalOfApparentPlace(time, place);
     const std::optional<double> magnitude = SkyObjectMagnitude(object, bodies);
     out << "{\"object\":" << JsonText(requested.name);
     WriteField(out, "title", JsonText(SkyObjectTitle(object)));
@@ -157,7 +160,7 @@ void WriteObject(std::ostream& out, const RequestedObject& requested, const Time
     WriteField(out, "az", ToDegrees(where.azimuth));
     WriteField(out, "magnitude", magnitude ? Number(*magnitude) : "null");
     WriteRiseSetFields(out,
-                       object.kind == SkyObjectKind::body ? bodies[object.index].riseSet
+                       body ? bodies[object.index].riseSet
                                                           : FixedPlaceRiseSet(time, civil, observer, bodies, place),
                        observer);
     out << "}\n";

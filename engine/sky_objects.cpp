@@ -75,9 +75,15 @@ struct NameTables {
     std::vector<SkyObjectName> names;
 };
 
+std::string WithoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
 void Add(std::vector<SkyObjectName>& names, std::string text, SkyObject object) {
     std::string folded = FoldedName(text);
-    names.push_back({std::move(text), std::move(folded), object});
+    std::string compact = WithoutSpaces(folded);
+    names.push_back({std::move(text), std::move(folded), std::move(compact), object});
 }
 
 // Each constellation's centre: the mean direction of its catalogued stars.
@@ -199,21 +205,23 @@ const std::vector<SkyObjectName>& SkyObjectNames() { return Tables().names; }
 
 std::vector<const SkyObjectName*> FindSkyObjects(std::string_view query, std::size_t limit) {
     const std::string folded = FoldedName(query);
+    const std::string compact = WithoutSpaces(folded);
     std::vector<const SkyObjectName*> found;
     if (folded.empty()) return found;
     const auto& names = SkyObjectNames();
     for (const SkyObjectName& name : names)
-        if (found.size() < limit && name.folded.starts_with(folded)) found.push_back(&name);
+        if (found.size() < limit && name.compact.starts_with(compact)) found.push_back(&name);
     for (const SkyObjectName& name : names)
-        if (found.size() < limit && !name.folded.starts_with(folded) && HasWordStartingWith(name.folded, folded))
+        if (found.size() < limit && !name.compact.starts_with(compact) && HasWordStartingWith(name.folded, folded))
             found.push_back(&name);
     return found;
 }
 
 std::optional<SkyObject> SkyObjectNamed(std::string_view name) {
-    const std::string folded = FoldedName(name);
+    const std::string compact = WithoutSpaces(FoldedName(name));
+    if (compact.empty()) return std::nullopt;
     for (const SkyObjectName& entry : SkyObjectNames())
-        if (entry.folded == folded) return entry.object;
+        if (entry.compact == compact) return entry.object;
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@ struct SkyObject {
 struct SkyObjectName {
     std::string text;    // "Betelgeuse", "alf Ori", "Alpha Orionis", "HR 2061", "M42", "Orion Nebula"
     std::string folded;  // FoldedName(text)
+    std::string compact;  // folded without its spaces: "M 42" and "M42" are one name
     SkyObject object;
 };
 
@@ -36,10 +37,10 @@ std::string FoldedName(std::string_view text);
 // Messier objects, designations and HR numbers.
 const std::vector<SkyObjectName>& SkyObjectNames();
 
-// The names that begin with `query` (folded), then those with a word that does,
+// The names that begin with `query` (folded, spaces aside), then those with a word that does,
 // at most `limit` of them, in SkyObjectNames order; none for an empty query.
 std::vector<const SkyObjectName*> FindSkyObjects(std::string_view query, std::size_t limit);
-// The object one of whose names is `name` (folded comparison), if any.
+// The object one of whose names is `name` (folded comparison, spaces aside), if any.
 std::optional<SkyObject> SkyObjectNamed(std::string_view name);
 
 // IAU proper name of star `index` of the shipped catalogue ("" when it has none).
