@@ -41,6 +41,10 @@ DialogTemplateBuilder& DialogTemplateBuilder::DropDownList(int id, ui::DuRect re
     return Add(ui::ControlKind::DropDownList, id, "", rect, ui::kDefaultControlStyle);
 }
 
+DialogTemplateBuilder& DialogTemplateBuilder::ListBox(int id, ui::DuRect rect) {
+    return Add(ui::ControlKind::ListBox, id, "", rect, ui::kDefaultControlStyle);
+}
+
 DialogTemplateBuilder& DialogTemplateBuilder::PushButton(int id, std::string_view text, ui::DuRect rect,
                                                          uint32_t extraStyle) {
     return Add(ui::ControlKind::PushButton, id, text, rect, ui::kDefaultControlStyle | extraStyle);

@@ -17,6 +17,7 @@ public:
     // Up-down arrows for the control added just before.
     DialogTemplateBuilder& Spin(int id, ui::DuRect rect);
     DialogTemplateBuilder& DropDownList(int id, ui::DuRect rect);
+    DialogTemplateBuilder& ListBox(int id, ui::DuRect rect);
     DialogTemplateBuilder& PushButton(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);
     DialogTemplateBuilder& CheckBox(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);
     DialogTemplateBuilder& RadioButton(int id, std::string_view text, ui::DuRect rect, uint32_t extraStyle = 0);

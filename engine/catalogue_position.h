@@ -8,6 +8,7 @@ struct CataloguePosition {
     float azimuth = 0.0f;
 };
 
-// Horizontal position of a catalogue place (right ascension in hours, declination
-// in degrees, no precession) for the time and place cached in `time`.
+// Horizontal position (geometric) of a J2000 catalogue place (right ascension in
+// hours, declination in degrees) at its apparent place of date, for the time and
+// place cached in `time`.
 CataloguePosition PositionOfCatalogueEntry(const TimeBase& time, float rightAscensionHours, float declinationDegrees);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/apparent_place.h"
 #include "engine/coordinates.h"
 #include "engine/moon.h"
 #include "engine/numeric.h"
@@ -14,6 +15,7 @@ void ComputeAll(TimeBase& time, CivilDateTime& civil, const Observer& observer, 
     time.cosLatitude = std::cos(phi);
     InvalidateCache(time);
     CalendarFromJulian(time, civil, observer);
+    RefreshApparentPlaceFrame(time);
     ComputeSun(time, civil, observer, bodies);
     ComputeMoon(time, civil, observer, bodies);
     ComputePlanets(time, civil, observer, bodies);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/civil_clock_reading.h"
+#include "engine/apparent_place.h"
 #include "engine/compute_all.h"
 #include "engine/coordinates.h"
 #include "engine/lunar_phase_name.h"
@@ -94,8 +95,7 @@ std::string_view RiseSetState(const RiseSetTimes& times) {
     return "rises and sets";
 }
 
-void WriteRiseSet(std::ostream& out, std::string_view name, const RiseSetTimes& times, const Observer& observer) {
-    out << "{\"riseset\":" << Quoted(name);
+void WriteRiseSetFields(std::ostream& out, const RiseSetTimes& times, const Observer& observer) {
     WriteField(out, "state", Quoted(RiseSetState(times)));
     const bool happens = !IsRiseSetFlag(times.riseTime);
     const double zoneHours = ZoneOffsetMinutes(observer) / static_cast<double>(kMinutesPerHour);
@@ -108,6 +108,65 @@ void WriteRiseSet(std::ostream& out, std::string_view name, const RiseSetTimes& 
     WriteField(out, "setUniversal", clock(times.setTime, 0.0));
     WriteField(out, "riseAz", happens ? Number(times.riseAzimuth) : "null");
     WriteField(out, "setAz", happens ? Number(times.setAzimuth) : "null");
+}
+
+void WriteRiseSet(std::ostream& out, std::string_view name, const RiseSetTimes& times, const Observer& observer) {
+    out << "{\"riseset\":" << Quoted(name);
+    WriteRiseSetFields(out, times, observer);
+}
+
+// A JSON string of any UTF-8 text: quotes, backslashes and control characters escaped.
+std::string JsonText(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+// Rising and setting of a fixed place on the local date, as the view centre's are worked out.
+RiseSetTimes FixedPlaceRiseSet(const TimeBase& time, const CivilDateTime& civil, const Observer& observer,
+                               const BodyTable& bodies, const EquatorialHours& place) {
+    TimeBase scratchTime = time;
+    CivilDateTime scratchCivil = civil;
+    BodyTable scratchBodies = bodies;
+    CentrePoint point;
+    point.rightAscension = place.rightAscension;
+    point.declination = place.declination;
+    RiseSetPlanetsAndCentre(scratchTime, scratchCivil, observer, scratchBodies, point);
+    return point.riseSet;
+}
+
+void WriteObject(std::ostream& out, const RequestedObject& requested, const TimeBase& time, const CivilDateTime& civil,
+                 const Observer& observer, const BodyTable& bodies) {
+    const SkyObject& object = requested.object;
+    const EquatorialHours place = SkyObjectApparentPlace(object, time, bodies);
+    // A body stands where its own line puts it.
+    const bool body = object.kind == SkyObjectKind::body;
+    const Horizontal where = body ? Horizontal{bodies[object.index].azimuth, bodies[object.index].altitude}
+                                  : HorizontalOfApparentPlace(time, place);
+    const std::optional<double> magnitude = SkyObjectMagnitude(object, bodies);
+    out << "{\"object\":" << JsonText(requested.name);
+    WriteField(out, "title", JsonText(SkyObjectTitle(object)));
+    WriteField(out, "ra", place.rightAscension);
+    WriteField(out, "dec", place.declination);
+    WriteField(out, "alt", ToDegrees(where.altitude));
+    WriteField(out, "az", ToDegrees(where.azimuth));
+    WriteField(out, "magnitude", magnitude ? Number(*magnitude) : "null");
+    WriteRiseSetFields(out,
+                       body ? bodies[object.index].riseSet
+                                                          : FixedPlaceRiseSet(time, civil, observer, bodies, place),
+                       observer);
+    out << "}\n";
 }
 
 void WriteBody(std::ostream& out, BodyId id, const BodyState& body) {
@@ -129,7 +188,7 @@ void WriteBody(std::ostream& out, BodyId id, const BodyState& body) {
 }  // namespace
 
 void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
-                          SkyDirection viewCentre) {
+                          SkyDirection viewCentre, std::span<const RequestedObject> objects) {
     TimeBase time;
     CivilDateTime civil;
     BodyTable bodies;
@@ -161,12 +220,15 @@ void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, 
     WriteField(out, "localSiderealTime", time.localSiderealTime);
     WriteField(out, "localJulianDate", time.localJulianDate);
     out << "}\n";
+
+    for (const RequestedObject& requested : objects) WriteObject(out, requested, time, civil, observer, bodies);
 }
 
 void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
-                         SkyDirection viewCentre) {
+                         SkyDirection viewCentre, std::span<const RequestedObject> objects) {
     const long long last = platform::ToLocalMilliseconds(range.to);
     const long long stepMilliseconds = range.stepSeconds * 1000;
     for (long long at = platform::ToLocalMilliseconds(range.from); at <= last; at += stepMilliseconds)
-        WriteEphemerisReport(out, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre);
+        WriteEphemerisReport(out, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre,
+                             objects);
 }

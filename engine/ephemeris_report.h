@@ -1,5 +1,9 @@
 #pragma once
 #include <ostream>
+#include <span>
+#include <string>
+
+#include "engine/sky_objects.h"
 
 #include "engine/civil_date_time.h"
 #include "engine/observer.h"
@@ -21,9 +25,17 @@ inline constexpr SkyDirection kStartViewCentre{5.0, 0.0};
 // - the rising and setting of each body and of the view centre on the local date:
 //   "state" is "rises and sets", "always above" or "never above"; the times are
 //   local clock times "HH:MM:SS" (and universal ones), null unless it rises and sets;
-// - the Moon's phase name with the local sidereal time and local Julian date.
+// - the Moon's phase name with the local sidereal time and local Julian date;
+// - one line for each requested object, under the name asked for: its apparent place
+//   of date ("ra", "dec"), where it stands ("alt", "az"), its "magnitude" (null where
+//   unknown) and its rising and setting as in the rise-and-set lines.
+struct RequestedObject {
+    std::string name;
+    SkyObject object;
+};
 void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
-                          SkyDirection viewCentre = kStartViewCentre);
+                          SkyDirection viewCentre = kStartViewCentre,
+                          std::span<const RequestedObject> objects = {});
 
 // The instants of an ephemeris table: from `from` to `to` (both included) every
 // `stepSeconds`, on the local clock.
@@ -37,4 +49,5 @@ inline constexpr long long kMaxEphemerisInstants = 10'000'000;
 
 // One report as WriteEphemerisReport writes it for each instant of the range.
 void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
-                         SkyDirection viewCentre = kStartViewCentre);
+                         SkyDirection viewCentre = kStartViewCentre,
+                         std::span<const RequestedObject> objects = {});

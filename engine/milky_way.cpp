@@ -1,5 +1,7 @@
 #include "engine/milky_way.h"
 
+#include "engine/apparent_place.h"
+
 const std::array<MilkyWayPoint, kMilkyWayPointCount> kMilkyWayPoints = {{
     {17.09f, -23.35f}, {18.39f, -33.79f},
     {17.48f, -15.17f}, {18.72f, -24.93f},
@@ -41,5 +43,6 @@ const std::array<MilkyWayPoint, kMilkyWayPointCount> kMilkyWayPoints = {{
 
 Horizontal MilkyWayPosition(const TimeBase& time, int index) {
     const MilkyWayPoint& point = kMilkyWayPoints[index >= 0 && index < kMilkyWayPointCount ? index : 0];
-    return EquatorialToHorizontal(time, point.rightAscension, point.declination);
+    return HorizontalOfCataloguePlace(time, ApparentPlaceFrameOf(time),
+                                      CataloguePlace{point.rightAscension, point.declination});
 }

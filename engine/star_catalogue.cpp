@@ -1,9 +1,12 @@
 #include "engine/star_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
 #include "engine/coordinates.h"
+#include "engine/shipped_star_catalogue.h"
+#include "engine/star_details.h"
 #include "platform/system/file_system.h"
 
 namespace {
@@ -25,18 +28,24 @@ StarFileRecord RecordAt(std::string_view file, int index) {
 }
 
 // Fills the block from one catalogue file; a file that is missing or corrupt
-// leaves the block untouched.
-bool ReadStarCatalogueFile(StarRecord* stars, const platform::MachineRoot& device, std::string_view path) {
+// leaves the block untouched. Notes whether the file is the shipped catalogue.
+bool ReadStarCatalogueFile(StarCatalogue& catalogue, const platform::MachineRoot& device, std::string_view path) {
     const platform::Result<std::string> file = platform::ReadWholeFile(device, path, kStarCatalogueBytes);
-    return file && ReadStarCatalogueBytes(*file, stars);
+    if (!file || !ReadStarCatalogueBytes(*file, catalogue.stars.get())) return false;
+    const std::span<const uint8_t> shipped = ShippedStarCatalogue();
+    catalogue.shipped = std::equal(shipped.begin(), shipped.end(), reinterpret_cast<const uint8_t*>(file->data()),
+                                   reinterpret_cast<const uint8_t*>(file->data() + file->size()));
+    return true;
 }
 
-// The sines and cosines of every star's place, once for all the positionings that follow.
-bool WorkOutPlaceTrig(StarCatalogue& catalogue) {
-    catalogue.trig.reset(new (std::nothrow) FixedPlaceTrig[kStarCount]);
+// The sines and cosines of every star's apparent place for the frame's date, for
+// all the positionings until the date moves.
+bool WorkOutPlaceTrig(StarCatalogue& catalogue, const ApparentPlaceFrame& frame) {
+    if (!catalogue.trig) catalogue.trig.reset(new (std::nothrow) FixedPlaceTrig[kStarCount]);
     if (!catalogue.trig) return false;
     for (int i = 0; i < kStarCount; ++i)
-        catalogue.trig[i] = FixedPlaceTrigOf(catalogue.stars[i].rightAscension, catalogue.stars[i].declination);
+        catalogue.trig[i] = SkyTurnTrigOf(frame, ApparentDirection(frame, StarCataloguePlace(catalogue, i)));
+    catalogue.trigCenturies = frame.centuries;
     return true;
 }
 
@@ -79,9 +88,10 @@ bool LoadStarCatalogue(StarCatalogue& catalogue, const platform::MachineRoot& de
     }
     // The places may change with the file: their sines and cosines are worked out again.
     catalogue.trig.reset();
-    if (ReadStarCatalogueFile(catalogue.stars.get(), device, kDeviceStarCataloguePath))
+    catalogue.shipped = false;
+    if (ReadStarCatalogueFile(catalogue, device, kDeviceStarCataloguePath))
         catalogue.status = kStarDataDevice;
-    else if (ReadStarCatalogueFile(catalogue.stars.get(), device, kStorageCardStarCataloguePath))
+    else if (ReadStarCatalogueFile(catalogue, device, kStorageCardStarCataloguePath))
         catalogue.status = kStarDataStorageCard;
     return catalogue.status != kStarDataNone;
 }
@@ -95,7 +105,9 @@ bool ReleaseStarCatalogue(StarCatalogue& catalogue) {
 
 void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time) {
     if (level < 0 || level > kMaxStarDisplayLevel || !catalogue.stars) return;
-    if (!catalogue.trig && !WorkOutPlaceTrig(catalogue)) return;
+    const ApparentPlaceFrame frame = ApparentPlaceFrameOf(time);
+    if ((!catalogue.trig || catalogue.trigCenturies != frame.centuries) && !WorkOutPlaceTrig(catalogue, frame))
+        return;
     const int count = smartStar ? kStarCount : StarCountForLevel(level);
     const SkyTurn turn = SkyTurnOf(time);
     catalogue.turn = turn;
@@ -120,6 +132,18 @@ double StarAzimuth(const StarCatalogue& catalogue, int index) { return StarPlace
 
 int StarColourClass(const StarCatalogue& catalogue, int index) {
     return IsStarIndex(catalogue, index) ? catalogue.stars[index].colourClass : 0;
+}
+
+CataloguePlace StarCataloguePlace(const StarCatalogue& catalogue, int index) {
+    if (!IsStarIndex(catalogue, index)) return {};
+    const StarRecord& star = catalogue.stars[index];
+    CataloguePlace place{star.rightAscension, star.declination};
+    if (catalogue.shipped) {
+        const StarDetail detail = ShippedStarDetail(index);
+        place.properMotionRa = detail.properMotionRa / 1000.0;
+        place.properMotionDec = detail.properMotionDec / 1000.0;
+    }
+    return place;
 }
 
 int BrightnessClass(int index) {

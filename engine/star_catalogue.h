@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/apparent_place.h"
 #include "engine/coordinates.h"
 #include "engine/star_catalogue_record.h"
 #include "engine/time_base.h"
@@ -47,10 +48,15 @@ int StarCountForLevel(int level);
 
 struct StarCatalogue {
     std::unique_ptr<StarRecord[]> stars;  // kStarCount records while loaded
-    // The sines and cosines of each star's place, worked out by the first PositionStars
-    // after a load (kept apart from the records the layers walk).
+    // The sines and cosines of each star's apparent place of date (as the sky turn
+    // takes them), worked out by PositionStars after a load and whenever the date
+    // has moved (kept apart from the records the layers walk).
     std::unique_ptr<FixedPlaceTrig[]> trig;
     SkyTurn turn;  // of the last PositionStars, for the altitudes and azimuths asked for
+    double trigCenturies = 0.0;  // the apparent-place frame `trig` was worked out for
+    // The file read is the shipped catalogue, so its stars' catalogue numbers and
+    // proper motions (star_details.h) apply.
+    bool shipped = false;
     int status = kStarDataNone;
     bool outOfMemory = false;  // the last load could not allocate the block
     UserObjects userObjects;
@@ -70,7 +76,8 @@ bool ReadStarCatalogueBytes(std::string_view file, StarRecord* stars);
 bool ReleaseStarCatalogue(StarCatalogue& catalogue);
 
 // Writes the direction of the stars to draw at `level` (0-7), or of all stars
-// with `smartStar`; a level outside 0-7 does nothing.
+// with `smartStar`, at their apparent places of date (the places are worked out
+// again only when the date has moved); a level outside 0-7 does nothing.
 void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time);
 
 // A positioned star's altitude and azimuth in radians (single precision, as kept
@@ -80,6 +87,9 @@ Horizontal StarPlace(const StarCatalogue& catalogue, int index);
 double StarAltitude(const StarCatalogue& catalogue, int index);
 double StarAzimuth(const StarCatalogue& catalogue, int index);
 int StarColourClass(const StarCatalogue& catalogue, int index);
+// The J2000 place of star `index` with its proper motion when the catalogue is the
+// shipped one (none otherwise); a zero place for an index outside or nothing loaded.
+CataloguePlace StarCataloguePlace(const StarCatalogue& catalogue, int index);
 
 // Brightness class 0 (brightest) to 7 of the star at `index` in the sorted catalogue.
 int BrightnessClass(int index);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/apparent_place_frame.h"
 #include "engine/civil_date_time.h"
 #include "engine/observer.h"
 
@@ -24,6 +25,9 @@ struct TimeBase {
     double sunRadius = kNotComputed;           // AU
     double sunMeanAnomaly = kNotComputed;      // radians
     double moonParallax = kNotComputed;        // horizontal parallax, radians
+    // Precession, nutation and aberration for the date; kept across InvalidateCache
+    // and refreshed by ComputeAll when the date has moved (RefreshApparentPlaceFrame).
+    ApparentPlaceFrame apparentFrame;
     double sinLatitude = 0.0;  // of the observer, refreshed by ComputeAll
     double cosLatitude = 1.0;
 };

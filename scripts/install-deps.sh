@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
-  libswe-dev libnova-dev
+  libswe-dev libnova-dev liberfa-dev
   libgcab-dev
   desktop-file-utils
   dpkg-dev fakeroot lintian appstream file

@@ -34,6 +34,8 @@ public:
                 result_.documentPath = arg;
             }
         }
+        if (!result_.objects.empty() && !result_.ephemeris)
+            return {std::nullopt, "--object adds lines to the ephemeris: it needs --ephemeris"};
         if (!CheckEphemerisRange()) return {std::nullopt, error_};
         return {result_, {}};
     }
@@ -115,6 +117,14 @@ private:
         if (option == "--from") return ClockValue(option, from_);
         if (option == "--to") return ClockValue(option, to_);
         if (option == "--step") return Step(option);
+        if (option == "--object") {
+            const std::string* value = Value(option, "an object's name");
+            if (value == nullptr) return false;
+            const std::optional<SkyObject> object = SkyObjectNamed(*value);
+            if (!object) return Fail("--object: no object is named " + Quoted(*value));
+            result_.objects.push_back({*value, *object});
+            return true;
+        }
         if (option == "--headless") return Flag(result_.headless);
         if (option == "--ephemeris") return Flag(result_.ephemeris);
         if (option == "--help" || option == "-h") return Flag(result_.help);
@@ -199,6 +209,8 @@ std::string CommandLineUsage() {
            "  --ephemeris               print the ephemeris as JSON lines and exit\n"
            "  --from \"YYYY-MM-DD HH:MM:SS\" --to \"YYYY-MM-DD HH:MM:SS\" [--step N{s|m|h|d}]\n"
            "                            with --ephemeris: one report per instant (step 1d)\n"
+           "  --object NAME             with --ephemeris: a line for this object too (a star, Messier\n"
+           "                            object, constellation, planet, the Sun or the Moon; repeatable)\n"
            "  --render FILE.png         render the sky to a PNG file\n"
            "  --centre ALT AZ           view centre altitude and azimuth in degrees\n"
            "  --field-scale F           field scale of the view, 0.01 to 2\n"

@@ -17,6 +17,7 @@
 //   --scale N               integer window scale factor
 //   --ephemeris             print the ephemeris report and exit
 //   --from/--to "YYYY-MM-DD HH:MM:SS", --step N[s|m|h|d]  one report per instant
+//   --object NAME           with --ephemeris: a line for this object too (repeatable)
 //   --render FILE.png       render one frame to a PNG file
 //   --centre ALT AZ         view centre in degrees
 //   --field-scale F         field scale of the view
@@ -38,6 +39,7 @@ struct CommandLine {
     std::optional<int> scale;
     bool ephemeris = false;
     std::optional<EphemerisRange> ephemerisRange;
+    std::vector<RequestedObject> objects;  // --object, in command-line order
     std::optional<std::string> renderPath;
     std::optional<CentreRequest> centre;
     std::optional<double> fieldScale;

@@ -6,6 +6,7 @@
 #include "dialogs/display_options_sheet.h"
 #include "dialogs/ephemeris_dialog.h"
 #include "dialogs/goto_coordinates_dialog.h"
+#include "dialogs/find_dialog.h"
 #include "dialogs/goto_object_dialog.h"
 #include "dialogs/jupiter_moons_dialog.h"
 #include "dialogs/lunar_calendar_dialog.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/message_box.h"
 #include "shell/noctaris_view.h"
 #include "skyview/display_options_outcome.h"
+#include "skyview/layer_support.h"
+#include "skyview/projection.h"
+#include "skyview/sky_view.h"
 
 namespace {
 constexpr std::string_view kApplicationCaption = "Noctaris";
@@ -52,6 +56,23 @@ void OnGotoObject(CNoctarisProView& view) {
         CentreOnGotoTarget(ResolveGotoTarget(*choice), view.Sky().state, scene, view.AppSettings());
     }
     view.PresentNow();
+}
+
+void OnFind(CNoctarisProView& view) {
+    const std::optional<SkyObject> object = RunFindDialog(view.TopLevel());
+    if (!object) {
+        view.PresentNow();
+        return;
+    }
+    SkyView& sky = view.Sky();
+    CentreOnSkyObject(*object, sky.state, sky.scene);
+    view.PresentNow();
+    // Centred, the object is drawn at its place's pixel; below the horizon the view says so.
+    const Horizontal where = SkyObjectHorizontal(*object, sky.scene);
+    const ProjectedPoint point = Project(sky.state, where.altitude, where.azimuth, PixelScale(sky.state));
+    const bool shown = IsInFront(point.depth) && IsOnScreen(sky.state, point);
+    view.ShowFoundObject(SkyObjectTitle(*object),
+                         shown ? std::optional<gfx::Point>(ScreenPixel(sky.state, point)) : std::nullopt);
 }
 
 void OnGotoRaDec(CNoctarisProView& view) {

@@ -8,6 +8,7 @@ class CNoctarisProView;
 void OnSetTimeDate(CNoctarisProView& view);     // 32771, Set Time and Date (dialog 139)
 void OnSetLocation(CNoctarisProView& view);     // 32774, Set Location (dialog 132)
 void OnGotoObject(CNoctarisProView& view);      // 32776, Goto Object (dialog 138)
+void OnFind(CNoctarisProView& view);            // 32910, Find (dialog 230)
 void OnGotoRaDec(CNoctarisProView& view);       // 32779, Goto RA/Declination (dialog 140)
 void OnGotoAltAzimuth(CNoctarisProView& view);  // 32778, Goto Altitude/Azimuth (dialog 196)
 void OnDisplayOptions(CNoctarisProView& view);  // 32784, the Display Options sheet

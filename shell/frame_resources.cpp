@@ -59,7 +59,7 @@ std::vector<ui::Menu> MainMenus() {
                                                MenuCommand("Jupiter", kCmdGotoJupiter),
                                                MenuCommand("Saturn", kCmdGotoSaturn)}),
                     MenuCommand("Goto Object", kCmdGotoObject), MenuCommand("Goto RA/Dec", kCmdGotoRaDec),
-                    MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth)}};
+                    MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth), MenuCommand("Find...", kCmdFind)}};
     return {file, views, tools};
 }
 
@@ -73,7 +73,7 @@ std::vector<ui::Accelerator> MainAccelerators() {
         {key::kDelete, false, true, kCmdEditCut}, {'C', true, false, kCmdEditCopy},
         {key::kInsert, true, false, kCmdEditCopy}, {'V', true, false, kCmdEditPaste},
         {key::kInsert, false, true, kCmdEditPaste}, {key::kF1 + 5, false, false, kCmdNextPane},
-        {key::kF1 + 5, false, true, kCmdPreviousPane},
+        {key::kF1 + 5, false, true, kCmdPreviousPane}, {'F', true, false, kCmdFind},
     };
 }
 

@@ -61,9 +61,10 @@ static int RunProgram(int argc, char** argv) {
         SkyDirection viewCentre{ViewCentreAltitude(gSettings), ViewCentreAzimuth(gSettings)};
         if (commandLine.centre) viewCentre = {commandLine.centre->altitudeDegrees, commandLine.centre->azimuthDegrees};
         if (commandLine.ephemerisRange)
-            WriteEphemerisTable(std::cout, *commandLine.ephemerisRange, ObserverFromSettings(gSettings), viewCentre);
+            WriteEphemerisTable(std::cout, *commandLine.ephemerisRange, ObserverFromSettings(gSettings), viewCentre,
+                                commandLine.objects);
         else
-            WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre);
+            WriteEphemerisReport(std::cout, civil, ObserverFromSettings(gSettings), viewCentre, commandLine.objects);
         return 0;
     }
     if (commandLine.renderPath) return RunRenderMode(commandLine, civil, gSettings);

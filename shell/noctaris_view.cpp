@@ -255,6 +255,16 @@ void CNoctarisProView::ShowHoldPopup() {
     }
 }
 
+void CNoctarisProView::ShowFoundObject(std::string_view text, std::optional<gfx::Point> pixel) {
+    {
+        WindowDc dc(*this);
+        ::ShowObjectMark(sky_, app_.settings, dc, text, pixel);
+    }
+    transientText_ = std::string(text);
+    System().Present();
+    System().Clock().SleepUntil(System().Clock().NowMs() + kHoldMarkPauseMs);
+}
+
 void CNoctarisProView::OnTimer(int id) {
     if (id == kUpdateClockTimer) Tick();
     if (id == kHoldTimer) ShowHoldPopup();
@@ -300,6 +310,7 @@ bool CNoctarisProView::OnCommand(int id, int code, ui::WindowHandle source) {
         case kCmdGotoObject: OnGotoObject(*this); return true;
         case kCmdGotoRaDec: OnGotoRaDec(*this); return true;
         case kCmdGotoAltAzimuth: OnGotoAltAzimuth(*this); return true;
+        case kCmdFind: OnFind(*this); return true;
         case kCmdDisplayOptions: OnDisplayOptions(*this); return true;
         case kCmdEphemeris: OnEphemeris(*this); return true;
         case kCmdLunarPhases: OnLunarPhases(*this); return true;

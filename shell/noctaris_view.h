@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialogs/jupiter_moons_dialog.h"
+#include "platform/gfx/geometry.h"
 #include "platform/gfx/handle.h"
 #include "platform/ui/document.h"
 #include "shell/app_context.h"
@@ -56,6 +59,9 @@ public:
     void ShowAcceptedOptions(bool paletteChanged);
     // The Moons of Jupiter view keeps its state for the whole run.
     JupiterMoonsState& JupiterMoons() { return jupiterMoons_; }
+    // The popup's mark on a found object: `text` at the top, a square around `pixel`
+    // when it is on the screen, held a moment as the hold popup is.
+    void ShowFoundObject(std::string_view text, std::optional<gfx::Point> pixel);
     // The stars' source, for the About box.
     int StarDataStatus() const;
     bool LegendShown() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/messier_catalogue.h"
+#include "engine/sky_objects.h"
 #include "engine/star_catalogue.h"
 #include "engine/star_info.h"
 #include "extlib/nx.h"
@@ -131,7 +132,12 @@ std::string DescribeHeldObject(SkyView& view, Settings& settings, gfx::Handle wi
         }
         case kHeldStar: {
             PresentWithoutRendering(view, settings, windowDc);
+            // A star with an IAU proper name is named before its catalogue line (the
+            // names belong to the shipped catalogue's stars).
             std::string text = StarInfoText(device, object.index);
+            const std::string_view properName =
+                view.scene.catalogue.shipped ? StarProperName(object.index) : std::string_view();
+            if (!properName.empty()) text = std::string(properName) + "\n" + text;
             if (NxStellarAvailable()) NxDrawStellar(frame, width, height, object.index, pictures);
             return text;
         }
@@ -164,23 +170,30 @@ HoldPopup ShowHoldPopup(SkyView& view, Settings& settings, gfx::Handle windowDc,
     state.hitIndex = object.index;
     HoldPopup popup{DescribeHeldObject(view, settings, windowDc, device, object), object.kind != kHeldNothing};
 
+    ShowObjectMark(view, settings, windowDc, popup.text,
+                   popup.found ? std::optional<gfx::Point>(object.pixel) : std::nullopt);
+    if (!popup.found) {
+        state.markX = px;
+        state.markY = py;
+    }
+    return popup;
+}
+
+void ShowObjectMark(SkyView& view, Settings& settings, gfx::Handle windowDc, std::string_view text,
+                    std::optional<gfx::Point> pixel) {
+    SkyViewState& state = view.state;
     PresentWithoutRendering(view, settings, windowDc);
     gfx::Select(windowDc, view.surfaces.smallFont);
     gfx::SetTextColour(windowDc, kPopupTextColour);
     gfx::SetBackgroundColour(windowDc, view.backgrounds.popup);
     gfx::SetBackgroundMode(windowDc, gfx::BackgroundMode::Opaque);
     gfx::Rect box = kPopupTextBox;
-    gfx::DrawTextInRect(windowDc, popup.text, box, gfx::kTextLeft | gfx::kTextExpandTabs | gfx::kTextNoPrefix);
-    if (!popup.found) {
-        state.markX = px;
-        state.markY = py;
-        return popup;
-    }
-    state.markX = object.pixel.x;
-    state.markY = object.pixel.y;
+    gfx::DrawTextInRect(windowDc, text, box, gfx::kTextLeft | gfx::kTextExpandTabs | gfx::kTextNoPrefix);
+    if (!pixel) return;
+    state.markX = pixel->x;
+    state.markY = pixel->y;
     gfx::Select(windowDc, view.palette.starPen);
     gfx::Select(windowDc, gfx::StockObject(gfx::Stock::NullBrush));
     gfx::DrawRectangle(windowDc, {state.markX - kMarkHalfSize, state.markY - kMarkHalfSize, state.markX + kMarkHalfSize,
                                   state.markY + kMarkHalfSize});
-    return popup;
 }

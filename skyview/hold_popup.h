@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,3 +44,8 @@ struct HoldPopup {
 };
 HoldPopup ShowHoldPopup(SkyView& view, Settings& settings, gfx::Handle windowDc, const platform::MachineRoot& device,
                         int px, int py);
+
+// The popup's look for any object: the frame shown again, `text` in red at the top of
+// the window and, when given, a square around `pixel` (remembered as the mark).
+void ShowObjectMark(SkyView& view, Settings& settings, gfx::Handle windowDc, std::string_view text,
+                    std::optional<gfx::Point> pixel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -24,9 +25,13 @@ constexpr Columns kDecMinutes{87, 88};
 constexpr Columns kDecSeconds{89, 90};
 constexpr Columns kVisualMagnitude{103, 107};
 constexpr Columns kSpectralType{128, 147};
+constexpr Columns kProperMotionRa{149, 154};
+constexpr Columns kProperMotionDec{155, 160};
 
 constexpr std::string_view kSpectralClasses = "OBAFGKM";
 constexpr std::string_view kUnnamedPrefix = "HR ";
+// Kept in signed 16-bit milliarcseconds; the fastest star of the catalogue moves under 6".
+constexpr double kMaxProperMotionArcseconds = 32.0;
 
 std::string_view Field(std::string_view line, Columns columns) {
     if (line.size() < columns.first) return {};
@@ -114,6 +119,19 @@ bool ParseBrightStarLine(std::string_view line, BrightStar& star, std::string& e
     record.rightAscension = float(rightAscension);
     record.declination = float(declination);
     star.visualMagnitude = magnitude;
+
+    // Proper motions in arcseconds a year, kept in milliarcseconds; a blank field is no motion.
+    star.detail.hrNumber = uint16_t(star.hrNumber);
+    for (const auto& [columns, target] : {std::pair{kProperMotionRa, &star.detail.properMotionRa},
+                                          std::pair{kProperMotionDec, &star.detail.properMotionDec}}) {
+        const std::string_view field = Trimmed(Field(line, columns));
+        double motion = 0;
+        if (!field.empty() && (!ParseNumber(field, motion) || std::abs(motion) >= kMaxProperMotionArcseconds)) {
+            error = "bad proper motion";
+            return false;
+        }
+        *target = int16_t(std::lround(motion * 1000.0));
+    }
     return true;
 }
 
@@ -139,9 +157,14 @@ StarCatalogueBuild BuildStarCatalogue(std::istream& brightStarCatalogue) {
         return a.hrNumber < b.hrNumber;
     });
     build.bytes.resize(entries.size() * kStarRecordBytes);
-    for (std::size_t i = 0; i < entries.size(); ++i)
+    build.details.resize(entries.size() * kStarDetailBytes);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         EncodeStarFileRecord(entries[i].record,
                              std::span<uint8_t, kStarRecordBytes>(build.bytes.data() + i * kStarRecordBytes,
                                                                   kStarRecordBytes));
+        EncodeStarDetail(entries[i].detail,
+                         std::span<uint8_t, kStarDetailBytes>(build.details.data() + i * kStarDetailBytes,
+                                                              kStarDetailBytes));
+    }
     return build;
 }

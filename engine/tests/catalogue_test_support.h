@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/apparent_place.h"
 #include "engine/shipped_star_catalogue.h"
 #include "engine/star_catalogue_record.h"
 #include "engine/time_base.h"
@@ -57,6 +58,7 @@ inline std::string ShippedCatalogueBytes() {
 // Sidereal time and latitude cached as the time base holds them after ComputeAll.
 inline TimeBase TimeBaseAt(double localSiderealTimeHours, double latitudeDegrees) {
     TimeBase time;
+    time.centuries = 1.0;  // J2000.0, the catalogues' own date
     time.localSiderealTime = localSiderealTimeHours;
     time.sinLatitude = std::sin(latitudeDegrees * 0.017453292519943295);
     time.cosLatitude = std::cos(latitudeDegrees * 0.017453292519943295);
@@ -71,3 +73,29 @@ inline double SeparationDegrees(double ra1Hours, double dec1Degrees, double ra2H
     const double c = std::sin(d1) * std::sin(d2) + std::cos(d1) * std::cos(d2) * std::cos(a1 - a2);
     return std::acos(std::clamp(c, -1.0, 1.0)) / kRadians;
 }
+
+// Angle in radians between two horizontal places (safe at the zenith and across north).
+inline double HorizontalSeparation(double altitude1, double azimuth1, double altitude2, double azimuth2) {
+    const double c = std::sin(altitude1) * std::sin(altitude2) +
+                     std::cos(altitude1) * std::cos(altitude2) * std::cos(azimuth1 - azimuth2);
+    return std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+// Where a J2000 place stands in the sky at its apparent place of date, worked out the
+// long way: the apparent right ascension and declination, turned with the apparent
+// sidereal time (mean plus the equation of the equinoxes).
+inline Horizontal ApparentHorizontal(const TimeBase& time, double rightAscensionHours, double declinationDegrees) {
+    const EquatorialHours apparent =
+        ApparentPlaceOfDate(CataloguePlace{rightAscensionHours, declinationDegrees}, time.centuries);
+    const double equationOfEquinoxes = ApparentPlaceFrameAt(time.centuries).equationOfEquinoxes;
+    return EquatorialToHorizontal(time, apparent.rightAscension - equationOfEquinoxes, apparent.declination);
+}
+
+// A stored position (float radians) is the apparent place to within a few arcseconds of rounding.
+inline constexpr double kStoredPlaceTolerance = 2e-5;
+#define EXPECT_AT_APPARENT_PLACE(storedAltitude, storedAzimuth, timeBase, ra, dec)                                              \
+    do {                                                                                                       \
+        const Horizontal expected_ = ApparentHorizontal(timeBase, ra, dec);                                        \
+        EXPECT_LT(HorizontalSeparation(storedAltitude, storedAzimuth, expected_.altitude, expected_.azimuth),              \
+                  kStoredPlaceTolerance);                                                                      \
+    } while (0)

@@ -50,9 +50,8 @@ TEST(PositionFigures, SeparatorsKeepMinusOneSoNoLineCrossesBetweenFigures) {
             EXPECT_EQ(FigureAzimuth(positions, i), -1.0) << i;
             continue;
         }
-        const Horizontal expected = EquatorialToHorizontal(time, point.rightAscension, point.declination);
-        EXPECT_FLOAT_EQ(FigureAltitude(positions, i), float(expected.altitude)) << i;
-        EXPECT_FLOAT_EQ(FigureAzimuth(positions, i), float(expected.azimuth)) << i;
+        EXPECT_AT_APPARENT_PLACE(FigureAltitude(positions, i), FigureAzimuth(positions, i), time, point.rightAscension,
+                                 point.declination);
     }
     EXPECT_EQ(FigureAltitude(positions, kFigurePointCount), 0.0);
 }

@@ -67,9 +67,8 @@ TEST(PositionLabels, StoresTheHorizontalPlaceOfEveryLabel) {
     LabelPositions positions{};
     PositionLabels(positions, time);
     for (int i = 0; i < kLabelCount; ++i) {
-        const Horizontal expected = EquatorialToHorizontal(time, LabelAt(i).rightAscension, LabelAt(i).declination);
-        EXPECT_FLOAT_EQ(LabelAltitude(positions, i), float(expected.altitude)) << i;
-        EXPECT_FLOAT_EQ(LabelAzimuth(positions, i), float(expected.azimuth)) << i;
+        EXPECT_AT_APPARENT_PLACE(LabelAltitude(positions, i), LabelAzimuth(positions, i), time,
+                                 LabelAt(i).rightAscension, LabelAt(i).declination);
     }
     EXPECT_EQ(LabelAzimuth(positions, -1), 0.0);
 }

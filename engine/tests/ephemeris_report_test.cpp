@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sky_at.h"
+
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -183,6 +185,40 @@ TEST(EphemerisTable, OneReportPerInstant) {
         for (const CivilDateTime& instant : c.instants) WriteEphemerisReport(expected, instant, observer, {30.0, 90.0});
         EXPECT_EQ(table.str(), expected.str()) << c.from.year << "-" << c.from.month << "-" << c.from.day;
     }
+}
+
+// Each requested object gets a line after the report: its apparent place, where it
+// stands, its magnitude and its rising and setting; a body's are those of its own lines.
+TEST(EphemerisReport, ObjectLinesAfterTheReport) {
+    Observer observer;
+    observer.latitude = 54.3;
+    observer.longitude = 5.5;
+    const CivilDateTime clock{2026, 12, 14, 22, 0, 0};
+    const RequestedObject requested[] = {{"Vega", *SkyObjectNamed("Vega")},
+                                         {"Mars", *SkyObjectNamed("Mars")},
+                                         {"Qu\"ote", *SkyObjectNamed("Polaris")}};
+    std::ostringstream out;
+    WriteEphemerisReport(out, clock, observer, kStartViewCentre, requested);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), std::size_t(kPhaseLine + 1 + 3));
+    const std::string& vega = lines[kPhaseLine + 1];
+    EXPECT_EQ(vega.rfind("{\"object\":\"Vega\",\"title\":\"Vega\",\"ra\":", 0), 0u) << vega;
+    Sky sky = SkyAt(clock, 54.3, 5.5);
+    const EquatorialHours place = SkyObjectApparentPlace(*SkyObjectNamed("Vega"), sky.time, sky.bodies);
+    EXPECT_NEAR(Field(vega, "ra"), place.rightAscension, 1e-9);
+    EXPECT_NEAR(Field(vega, "dec"), place.declination, 1e-9);
+    EXPECT_NEAR(Field(vega, "magnitude"), 0.03, 1e-4);
+    // Vega at 54 N is circumpolar.
+    EXPECT_EQ(Raw(vega, "state"), "\"always above\"");
+    EXPECT_EQ(Raw(vega, "rise"), "null");
+
+    const std::string& mars = lines[kPhaseLine + 2];
+    const std::string& marsBody = lines[kFirstBodyLine + int(BodyId::Mars)];
+    const std::string& marsRiseSet = lines[kFirstRiseSetLine + int(BodyId::Mars)];
+    for (const char* field : {"ra", "dec", "alt", "az", "magnitude"}) EXPECT_EQ(Raw(mars, field), Raw(marsBody, field)) << field;
+    for (const char* field : {"state", "rise", "set", "riseAz"}) EXPECT_EQ(Raw(mars, field), Raw(marsRiseSet, field)) << field;
+
+    EXPECT_EQ(lines[kPhaseLine + 3].rfind("{\"object\":\"Qu\\\"ote\",\"title\":\"Polaris\"", 0), 0u) << lines[kPhaseLine + 3];
 }
 
 }  // namespace

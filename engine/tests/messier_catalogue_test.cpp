@@ -45,10 +45,8 @@ TEST(PositionMessier, StoresTheHorizontalPlaceOfEveryObject) {
     MessierPositions positions{};
     PositionMessier(positions, time);
     for (int i = 0; i < kMessierCount; ++i) {
-        const Horizontal expected =
-            EquatorialToHorizontal(time, kMessierObjects[i].rightAscension, kMessierObjects[i].declination);
-        EXPECT_FLOAT_EQ(MessierAltitude(positions, i), float(expected.altitude)) << i;
-        EXPECT_FLOAT_EQ(MessierAzimuth(positions, i), float(expected.azimuth)) << i;
+        EXPECT_AT_APPARENT_PLACE(MessierAltitude(positions, i), MessierAzimuth(positions, i), time,
+                                 kMessierObjects[i].rightAscension, kMessierObjects[i].declination);
     }
     EXPECT_EQ(MessierAltitude(positions, kMessierCount), 0.0);
 }

@@ -28,11 +28,9 @@ TEST(MilkyWay, PairsSpanTheBandAndFollowItOnceAround) {
 TEST(MilkyWayPosition, ConvertsThePointNow) {
     TimeBase time = TimeBaseAt(18.0, 40.0);
     for (const int i : {0, 35, 71}) {
-        const Horizontal expected =
-            EquatorialToHorizontal(time, kMilkyWayPoints[i].rightAscension, kMilkyWayPoints[i].declination);
         const Horizontal position = MilkyWayPosition(time, i);
-        EXPECT_DOUBLE_EQ(position.altitude, expected.altitude);
-        EXPECT_DOUBLE_EQ(position.azimuth, expected.azimuth);
+        EXPECT_AT_APPARENT_PLACE(position.altitude, position.azimuth, time, kMilkyWayPoints[i].rightAscension,
+                                 kMilkyWayPoints[i].declination);
     }
     time.localSiderealTime = 6.0;  // not stored: the next call sees the new time
     EXPECT_NE(MilkyWayPosition(time, 0).azimuth, EquatorialToHorizontal(TimeBaseAt(18.0, 40.0), 17.09f, -23.35f).azimuth);

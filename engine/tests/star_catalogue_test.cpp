@@ -259,13 +259,35 @@ TEST_F(PositionStarsTest, PositionsTheStarsOfTheDisplayLevel) {
     EXPECT_EQ(PositionedCount(8, false), 0);
 }
 
+// The apparent places are worked out when the date moves by more than a day, not at
+// every positioning: the clock's ticks within a day only turn the sky.
+TEST_F(PositionStarsTest, WorksOutTheApparentPlacesOnlyWhenTheDateMoves) {
+    RefreshApparentPlaceFrame(time);
+    PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
+    const double firstSine = catalogue.trig[0].sinDeclination;
+    EXPECT_EQ(catalogue.trigCenturies, time.apparentFrame.centuries);
+
+    time.centuries += 0.5 / kDaysPerCentury;
+    EXPECT_FALSE(RefreshApparentPlaceFrame(time));
+    catalogue.trig[0].sinDeclination = 2.0;  // a mark: kept unless worked out again
+    PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
+    EXPECT_EQ(catalogue.trig[0].sinDeclination, 2.0);
+
+    time.centuries += 10.0;  // a thousand years on: precession moves Sirius by degrees
+    EXPECT_TRUE(RefreshApparentPlaceFrame(time));
+    PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
+    EXPECT_NE(catalogue.trig[0].sinDeclination, 2.0);
+    EXPECT_GT(std::abs(catalogue.trig[0].sinDeclination - firstSine), 0.01);
+    EXPECT_EQ(catalogue.trigCenturies, time.apparentFrame.centuries);
+}
+
 TEST_F(PositionStarsTest, StoresTheHorizontalPlaceOfEachStar) {
     PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
     for (const int i : {0, 100, 9095}) {
         const StarRecord& star = catalogue.stars[i];
-        const Horizontal expected = EquatorialToHorizontal(time, star.rightAscension, star.declination);
-        EXPECT_FLOAT_EQ(StarAltitude(catalogue, i), float(expected.altitude));
-        EXPECT_FLOAT_EQ(StarAzimuth(catalogue, i), float(expected.azimuth));
+        // The shipped catalogue: the star's proper motion is carried too (none at J2000.0 itself).
+        EXPECT_AT_APPARENT_PLACE(StarAltitude(catalogue, i), StarAzimuth(catalogue, i), time, star.rightAscension,
+                                 star.declination);
     }
     // Sirius seen from 48.2° N with 5.5 h of sidereal time: 22.95° up, azimuth 160.43°.
     EXPECT_NEAR(StarAltitude(catalogue, 0) * 57.2957795, 22.95, 0.01);

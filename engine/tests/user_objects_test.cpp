@@ -215,9 +215,8 @@ TEST(PositionUserObjects, StoresTheHorizontalPlaceOfEachObject) {
     PositionUserObjects(objects, time);
     for (int i = 0; i < kUserObjectCount; ++i) {
         const UserObject& object = UserObjectAt(objects, i);
-        const Horizontal expected = EquatorialToHorizontal(time, object.rightAscension, object.declination);
-        EXPECT_FLOAT_EQ(UserObjectAltitude(objects, i), float(expected.altitude));
-        EXPECT_FLOAT_EQ(UserObjectAzimuth(objects, i), float(expected.azimuth));
+        EXPECT_AT_APPARENT_PLACE(UserObjectAltitude(objects, i), UserObjectAzimuth(objects, i), time,
+                                 object.rightAscension, object.declination);
     }
     EXPECT_EQ(UserObjectAltitude(objects, 10), 0.0);
 }

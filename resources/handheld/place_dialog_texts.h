@@ -44,3 +44,8 @@ inline constexpr std::string_view kGotoAltAzCaption = "Goto Altitude/Azimuth";
 inline constexpr std::string_view kGotoAltAzColumns = "Degrees    Minutes     Seconds";
 inline constexpr std::string_view kGotoAltLabel = "Alt ";
 inline constexpr std::string_view kGotoAzLabel = "Azm ";
+
+// Find
+inline constexpr std::string_view kFindCaption = "Find";
+inline constexpr std::string_view kFindPrompt = "Name:";
+inline constexpr std::string_view kFindGo = "Go!";

@@ -67,6 +67,7 @@ constexpr int kCmdToggleSunMoon = 32845;
 constexpr int kCmdToggleGrid = 32847;
 constexpr int kCmdMagX50 = 32900;
 constexpr int kCmdLunarPhases = 32901;
+constexpr int kCmdFind = 32910;
 constexpr int kCmdHelp = 57670;
 
 // Dialogs of the application shell
@@ -223,3 +224,8 @@ constexpr int kEphemerisUser = 1126;
 
 // Lunar Calendar: painted, no controls
 constexpr int kDialogLunarCalendar = 214;
+
+// Find: a name typed, the objects it names listed below
+constexpr int kDialogFind = 230;
+constexpr int kFindText = 1190;
+constexpr int kFindList = 1191;

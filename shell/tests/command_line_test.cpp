@@ -132,6 +132,15 @@ TEST(CommandLine, EverySettingsVariableAndDisplaySwitchIsAssignableByName) {
     }
 }
 
+TEST(CommandLine, ObjectsKeepTheirOrderAndTheNameGiven) {
+    const CommandLineParse parse = ParseCommandLine({"--ephemeris", "--object", "vega", "--object", "M 31"});
+    ASSERT_TRUE(parse.commandLine) << parse.error;
+    ASSERT_EQ(parse.commandLine->objects.size(), 2u);
+    EXPECT_EQ(parse.commandLine->objects[0].name, "vega");
+    EXPECT_EQ(SkyObjectTitle(parse.commandLine->objects[0].object), "Vega");
+    EXPECT_EQ(parse.commandLine->objects[1].object, (SkyObject{SkyObjectKind::messier, 30}));
+}
+
 TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
     struct Case {
         std::vector<std::string> args;
@@ -139,6 +148,9 @@ TEST(CommandLine, RefusesBadArgumentsNamingTheProblem) {
     };
     const Case cases[] = {
         {{"--set", "latitud=5"}, "unknown setting name \"latitud\""},
+        {{"--ephemeris", "--object", "Nowhere"}, "no object is named \"Nowhere\""},
+        {{"--ephemeris", "--object"}, "--object needs an object's name"},
+        {{"--object", "Vega"}, "it needs --ephemeris"},
         {{"--set", "latitude"}, "expected NAME=VALUE"},
         {{"--set", "latitude=north"}, "\"north\" is not a number"},
         {{"--set", "latitude="}, "\"\" is not a number"},

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/shipped_star_catalogue.h"
+#include "engine/star_details.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct LineFields {
     std::string dec = "-164258";  // columns 84-90
     std::string magnitude = "-1.46";  // columns 103-107
     std::string spectralType = "A1Vm";  // columns 128-147
+    std::string properMotion;           // columns 149-160, right ascension then declination
 };
 
 std::string MakeLine(const LineFields& f) {
@@ -37,6 +39,7 @@ std::string MakeLine(const LineFields& f) {
     put(84, f.dec);
     put(103, f.magnitude);
     put(128, f.spectralType);
+    put(149, f.properMotion);
     return line;
 }
 
@@ -87,6 +90,25 @@ TEST(ParseBrightStarLine, AMultipleStarCodeOrAnAdsNumberMakesAMultipleStar) {
         const BrightStar star = Parse(fields);
         EXPECT_EQ(star.record.magnitude, c.multiple ? 1004.5f : 4.5f) << c.code << "/" << c.ads;
         EXPECT_EQ(IsMultipleStarMagnitude(star.record.magnitude), c.multiple);
+    }
+}
+
+TEST(ParseBrightStarLine, ProperMotionsInMilliarcsecondsWithTheCatalogueNumber) {
+    LineFields arcturus;
+    arcturus.hr = 5340;
+    arcturus.properMotion = "-1.093-1.998";
+    const BrightStar star = Parse(arcturus);
+    EXPECT_EQ(star.detail.hrNumber, 5340);
+    EXPECT_EQ(star.detail.properMotionRa, -1093);
+    EXPECT_EQ(star.detail.properMotionDec, -1998);
+    LineFields still;  // blank fields: no motion
+    EXPECT_EQ(Parse(still).detail.properMotionRa, 0);
+    BrightStar refused;
+    std::string error;
+    for (const char* bad : {"+0.0x1+0.000", "+40.00+0.000"}) {
+        LineFields fields;
+        fields.properMotion = bad;
+        EXPECT_FALSE(ParseBrightStarLine(MakeLine(fields), refused, error)) << bad;
     }
 }
 
@@ -151,6 +173,11 @@ TEST(BuildStarCatalogue, RebuildsTheShippedFileByteForByte) {
     const std::span<const uint8_t> shipped = ShippedStarCatalogue();
     EXPECT_TRUE(std::equal(build.bytes.begin(), build.bytes.end(), shipped.begin(), shipped.end()))
         << "the committed starcatalog.dat differs from a fresh build";
+    // And resources/handheld/data/stardetails.dat, the numbers and motions in the same order.
+    const std::span<const uint8_t> details = ShippedStarDetails();
+    ASSERT_EQ(build.details.size(), kStarDetailsBytes);
+    EXPECT_TRUE(std::equal(build.details.begin(), build.details.end(), details.begin(), details.end()))
+        << "the committed stardetails.dat differs from a fresh build";
 }
 
 }  // namespace
