@@ -12,6 +12,7 @@
 #include "shell/command_line.h"
 
 struct Settings;
+class ScopeControl;
 
 // What the command line asks of the first initial update, after the document: the
 // --set assignments, then the --centre and --field-scale requests.
@@ -36,4 +37,6 @@ struct AppContext {
     // come to the front; nothing when the device root could not take it.
     platform::RunningInstance* instance = nullptr;
     StartupRequests startup;
+    // The telescope mount of this run (connected or not); nothing in programs without one.
+    ScopeControl* scope = nullptr;
 };

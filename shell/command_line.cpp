@@ -87,12 +87,34 @@ private:
         if (option == "--render") return Text(option, result_.renderPath, "a PNG file name");
         if (option == "--script") return Text(option, result_.scriptPath, "a script file name");
         if (option == "--clock") {
-            const std::string* value = Value(option, "\"YYYY-MM-DD HH:MM:SS\"");
+            const std::string* value = Value(option, "\"YYYY-MM-DD HH:MM:SS\" or gps");
             if (value == nullptr) return false;
+            if (*value == "gps") return Flag(result_.clockFromGps);
             platform::Result<platform::ClockReading> reading = platform::ParseClockReading(*value);
             // The reading's own message says what is wrong, with the expected form when it is the form.
             if (!reading) return Fail("--clock: " + reading.status.message);
             result_.clock = *reading;
+            return true;
+        }
+        if (option == "--place") {
+            const std::string* value = Value(option, "gps");
+            if (value == nullptr) return false;
+            if (*value != "gps") return Fail("--place: only gps is known, not " + Quoted(*value));
+            return Flag(result_.placeFromGps);
+        }
+        if (option == "--gps") {
+            const std::string* value = Value(option, "HOST:PORT");
+            if (value == nullptr) return false;
+            const std::optional<field::GpsAddress> address = field::ParseGpsAddress(*value);
+            if (!address) return Fail("--gps: " + Quoted(*value) + " is not HOST:PORT");
+            result_.gps = *address;
+            return true;
+        }
+        if (option == "--telescope") {
+            const std::string* value = Value(option, "HOST:PORT[/DEVICE]");
+            if (value == nullptr) return false;
+            result_.telescope = field::ParseMountAddress(*value);
+            if (!result_.telescope) return Fail("--telescope: " + Quoted(*value) + " is not HOST:PORT[/DEVICE]");
             return true;
         }
         if (option == "--scale") {
@@ -149,6 +171,10 @@ std::string CommandLineUsage() {
            "  --set NAME=VALUE          change a setting after the defaults and the document\n"
            "  --save-document FILE      write the settings document after start-up\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  start the device clock at this local time\n"
+           "  --clock gps               start the device clock at the GPS fix's time\n"
+           "  --place gps               take latitude and longitude from the GPS fix\n"
+           "  --gps HOST:PORT           where gpsd answers (default localhost:2947)\n"
+           "  --telescope HOST:PORT[/DEVICE]  drive the mount through this INDI server\n"
            "  --device-root DIR         folder of the emulated handheld\n"
            "  --headless                run without a window\n"
            "  --scale N                 window scale factor, 1 to 8 (default: the largest that fits)\n"

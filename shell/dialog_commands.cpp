@@ -15,6 +15,7 @@
 #include "engine/constellation_labels.h"
 #include "platform/ui/message_box.h"
 #include "shell/noctaris_view.h"
+#include "shell/scope_commands.h"
 #include "skyview/display_options_outcome.h"
 
 namespace {
@@ -49,18 +50,19 @@ void OnGotoObject(CNoctarisProView& view) {
         // The names are kept positioned only while outlines or stars are shown; a goto needs
         // the entry's place now, whatever is shown.
         PositionLabels(scene.labels, scene.time);
-        CentreOnGotoTarget(ResolveGotoTarget(*choice), view.Sky().state, scene, view.AppSettings());
+        if (CentreOnGotoTarget(ResolveGotoTarget(*choice), view.Sky().state, scene, view.AppSettings()))
+            SlewScopeToView(view);
     }
     view.PresentNow();
 }
 
 void OnGotoRaDec(CNoctarisProView& view) {
-    RunGotoRaDecDialog(view.TopLevel(), view.Sky().state, view.Sky().scene.time);
+    if (RunGotoRaDecDialog(view.TopLevel(), view.Sky().state, view.Sky().scene.time)) SlewScopeToView(view);
     view.PresentNow();
 }
 
 void OnGotoAltAzimuth(CNoctarisProView& view) {
-    RunGotoAltAzDialog(view.TopLevel(), view.Sky().state);
+    if (RunGotoAltAzDialog(view.TopLevel(), view.Sky().state)) SlewScopeToView(view);
     view.PresentNow();
 }
 

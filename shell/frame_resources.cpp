@@ -3,6 +3,7 @@
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/message.h"
 #include "resources/handheld/resource_ids.h"
+#include "shell/scope_commands.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ std::vector<ui::Menu> MainMenus() {
                                                MenuCommand("Jupiter", kCmdGotoJupiter),
                                                MenuCommand("Saturn", kCmdGotoSaturn)}),
                     MenuCommand("Goto Object", kCmdGotoObject), MenuCommand("Goto RA/Dec", kCmdGotoRaDec),
-                    MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth)}};
+                    MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth), MenuSeparator(),
+                    MenuSubmenu("Telescope", {MenuCommand("Centre on Telescope", kCmdTelescopeCentre),
+                                              MenuCommand("Sync", kCmdTelescopeSync),
+                                              MenuCommand("Abort Slew", kCmdTelescopeAbort)})}};
     return {file, views, tools};
 }
 

@@ -17,11 +17,13 @@
 #include "shell/about_box.h"
 #include "shell/dialog_commands.h"
 #include "shell/magnitude_legend.h"
+#include "shell/scope_commands.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/colour_capability.h"
 #include "skyview/display_options_outcome.h"
 #include "skyview/hold_popup.h"
 #include "skyview/layer_support.h"
+#include "skyview/mount_reticle.h"
 #include "skyview/orrery.h"
 #include "skyview/overlay_text.h"
 #include "skyview/present.h"
@@ -67,6 +69,7 @@ bool CNoctarisProView::OnCreate() {
         RepaintIfSystemColoursChanged();
     };
     sky_.shell.refreshCommandBar = [this] { RefreshCommandBarChecks(); };
+    AttachScope(*this);
 
     Settings& settings = app_.settings;
     ApplyDefaultSettings(settings);
@@ -88,6 +91,7 @@ void CNoctarisProView::RepaintIfSystemColoursChanged() {
 }
 
 void CNoctarisProView::OnDestroy() {
+    DetachScope(*this);
     if (updateClockRunning_) {
         KillTimer(kUpdateClockTimer);
         updateClockRunning_ = false;
@@ -250,6 +254,7 @@ void CNoctarisProView::OnTimer(int id) {
 }
 
 void CNoctarisProView::HandleKeyDown(int key) {
+    if (key == ui::key::kEscape && AbortScopeSlew(*this)) return;
     WindowDc dc(*this);
     switch (ViewKeyDown(sky_, app_.settings, dc, key)) {
         case ViewKeyResult::StepForward: StepTime(+1.0); break;
@@ -269,6 +274,7 @@ bool CNoctarisProView::OnCommand(int id, int code, ui::WindowHandle source) {
         if (RunViewCommand(sky_, settings, dc, id)) {
             // A switch of the command bar may have changed without the bar's own button.
             RefreshCommandBarChecks();
+            if (IsQuickGotoCommand(id)) SlewScopeToView(*this);
             return true;
         }
     }
@@ -293,7 +299,7 @@ bool CNoctarisProView::OnCommand(int id, int code, ui::WindowHandle source) {
         case kCmdEphemeris: OnEphemeris(*this); return true;
         case kCmdLunarPhases: OnLunarPhases(*this); return true;
         case kCmdMoonsOfJupiter: OnMoonsOfJupiter(*this); return true;
-        default: return false;
+        default: return RunScopeCommand(*this, id);
     }
 }
 
@@ -325,6 +331,7 @@ std::string CNoctarisProView::VisibleText() const {
             add(MagnificationText(sky_.state.fieldScale));
         }
     }
+    if (sky_.mount) add(ScopeLineText(*sky_.mount));
     add(transientText_);
     return text;
 }

@@ -1,0 +1,279 @@
+#include "field/mount_link.h"
+
+#include <baseclient.h>
+#include <basedevice.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+namespace field {
+
+namespace {
+
+// Names of the standard telescope properties every INDI mount driver has.
+constexpr const char* kEquatorialOfDate = "EQUATORIAL_EOD_COORD";
+constexpr const char* kCoordinateAction = "ON_COORD_SET";
+constexpr const char* kAbortMotion = "TELESCOPE_ABORT_MOTION";
+constexpr const char* kPark = "TELESCOPE_PARK";
+constexpr const char* kConnection = "CONNECTION";
+// How long a connection attempt to the server may take.
+constexpr uint32_t kConnectTimeoutSeconds = 3;
+
+bool ParsePort(std::string_view text, int& port) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return ec == std::errc() && end == text.data() + text.size() && port > 0 && port < 65536;
+}
+
+}  // namespace
+
+std::optional<MountAddress> ParseMountAddress(const std::string& text) {
+    MountAddress address;
+    std::string_view rest = text;
+    if (const size_t slash = rest.find('/'); slash != std::string_view::npos) {
+        address.device = std::string(rest.substr(slash + 1));
+        if (address.device.empty()) return std::nullopt;
+        rest = rest.substr(0, slash);
+    }
+    if (const size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
+        if (!ParsePort(rest.substr(colon + 1), address.port)) return std::nullopt;
+        rest = rest.substr(0, colon);
+    }
+    if (!rest.empty()) address.host = std::string(rest);
+    return address;
+}
+
+// The library's client: its callbacks run on the library's listening thread.
+class MountLink::Client : public INDI::BaseClient {
+public:
+    explicit Client(MountLink& link) : link_(link) {}
+    ~Client() override { Stop(); }
+
+    void Start(const MountAddress& address, bool chooseAtOnce) {
+        wanted_ = address.device;
+        autoChoose_ = chooseAtOnce || !address.device.empty();
+        setServer(address.host.c_str(), static_cast<unsigned>(address.port));
+        setConnectionTimeout(kConnectTimeoutSeconds, 0);
+        connector_ = std::thread([this, address] {
+            if (!connectServer()) {
+                link_.Deliver({MountEvent::Kind::Lost, {}, {},
+                               "No telescope server answers at " + address.host + ":" +
+                                   std::to_string(address.port) + "."});
+            }
+        });
+    }
+
+    void Stop() {
+        if (connector_.joinable()) connector_.join();
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closing_ = true;
+        }
+        if (isServerConnected()) disconnectServer();
+    }
+
+    void Choose(const std::string& device) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            chosen_ = device;
+        }
+        watchDevice(device.c_str());
+        connectDevice(device.c_str());
+    }
+
+    std::string Chosen() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return chosen_;
+    }
+
+    bool SendCoordinates(const char* action, double rightAscensionHours, double declinationDegrees) {
+        INDI::BaseDevice device = ChosenDevice();
+        if (!device.isValid() || !device.isConnected()) return false;
+        INDI::PropertySwitch onSet = device.getSwitch(kCoordinateAction);
+        INDI::PropertyNumber place = device.getNumber(kEquatorialOfDate);
+        if (!onSet.isValid() || !place.isValid()) return false;
+        auto* ra = place.findWidgetByName("RA");
+        auto* dec = place.findWidgetByName("DEC");
+        if (ra == nullptr || dec == nullptr) return false;
+        sendNewSwitch(device.getDeviceName(), kCoordinateAction, action);
+        ra->setValue(rightAscensionHours);
+        dec->setValue(declinationDegrees);
+        sendNewNumber(place);
+        return true;
+    }
+
+    bool Abort() {
+        INDI::BaseDevice device = ChosenDevice();
+        if (!device.isValid() || !device.isConnected()) return false;
+        sendNewSwitch(device.getDeviceName(), kAbortMotion, "ABORT");
+        return true;
+    }
+
+protected:
+    void serverConnected() override { link_.Deliver({MountEvent::Kind::ServerConnected, {}, {}, {}}); }
+
+    void serverDisconnected(int exitCode) override {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (closing_) return;
+        }
+        link_.Deliver({MountEvent::Kind::Lost, {}, {}, "The telescope server closed the connection."});
+    }
+
+    void newProperty(INDI::Property property) override {
+        if (property.isNameMatch("DRIVER_INFO")) ReportDevices(property.getDeviceName());
+        if (!IsChosen(property.getDeviceName())) return;
+        if (property.isNameMatch(kPark)) Unpark(property);
+        if (property.isNameMatch(kEquatorialOfDate)) ReportPointing(property);
+    }
+
+    void updateProperty(INDI::Property property) override {
+        if (property.isNameMatch("DRIVER_INFO")) ReportDevices(property.getDeviceName());
+        if (!IsChosen(property.getDeviceName())) return;
+        if (property.isNameMatch(kPark)) Unpark(property);
+        if (property.isNameMatch(kEquatorialOfDate)) ReportPointing(property);
+        if (property.isNameMatch(kConnection)) {
+            INDI::PropertySwitch connection(property);
+            auto* connect = connection.findWidgetByName("CONNECT");
+            if (connect != nullptr && connect->getState() == ISS_OFF && connection.getState() != IPS_BUSY)
+                ReportMountGone(property.getDeviceName());
+        }
+    }
+
+    void removeDevice(INDI::BaseDevice device) override {
+        if (IsChosen(device.getDeviceName())) ReportMountGone(device.getDeviceName());
+    }
+
+private:
+    INDI::BaseDevice ChosenDevice() {
+        const std::string name = Chosen();
+        if (name.empty()) return INDI::BaseDevice();
+        return getDevice(name.c_str());
+    }
+
+    bool IsChosen(const char* device) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return !chosen_.empty() && chosen_ == device;
+    }
+
+    void ReportDevices(const char* announced) {
+        std::vector<INDI::BaseDevice> telescopes;
+        getDevices(telescopes, INDI::BaseDevice::TELESCOPE_INTERFACE);
+        MountEvent event{MountEvent::Kind::Devices, {}, {}, {}};
+        for (const INDI::BaseDevice& device : telescopes) event.devices.emplace_back(device.getDeviceName());
+        link_.Deliver(event);
+        bool chooseNow = false;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            const bool wantedListed = std::find(event.devices.begin(), event.devices.end(),
+                                                wanted_.empty() ? std::string(announced) : wanted_) !=
+                                      event.devices.end();
+            if (autoChoose_ && chosen_.empty() && wantedListed) {
+                chooseNow = true;
+                if (wanted_.empty()) wanted_ = announced;
+            }
+        }
+        if (chooseNow) Choose(wanted_);
+    }
+
+    void Unpark(INDI::Property property) {
+        // A parked mount refuses every goto; the program takes the mount as it finds it.
+        INDI::PropertySwitch park(property);
+        auto* parked = park.findWidgetByName("PARK");
+        if (parked != nullptr && parked->getState() == ISS_ON && park.getState() != IPS_BUSY)
+            sendNewSwitch(property.getDeviceName(), kPark, "UNPARK");
+    }
+
+    void ReportPointing(INDI::Property property) {
+        INDI::PropertyNumber place(property);
+        auto* ra = place.findWidgetByName("RA");
+        auto* dec = place.findWidgetByName("DEC");
+        if (ra == nullptr || dec == nullptr) return;
+        MountEvent event{MountEvent::Kind::Pointing, {}, {}, {}};
+        event.pointing.rightAscensionHours = ra->getValue();
+        event.pointing.declinationDegrees = dec->getValue();
+        event.pointing.slewing = place.getState() == IPS_BUSY;
+        link_.Deliver(event);
+    }
+
+    void ReportMountGone(const char* device) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            chosen_.clear();
+            autoChoose_ = false;
+        }
+        link_.Deliver({MountEvent::Kind::Lost, {}, {},
+                       std::string("The telescope mount ") + device + " is no longer connected."});
+    }
+
+    MountLink& link_;
+    std::thread connector_;
+    std::mutex mutex_;
+    std::string wanted_;
+    std::string chosen_;
+    bool autoChoose_ = true;
+    bool closing_ = false;
+};
+
+MountLink::MountLink(MountSink sink) : sink_(std::move(sink)) {}
+
+MountLink::~MountLink() { Close(); }
+
+void MountLink::Open(const MountAddress& address, bool chooseAtOnce) {
+    Close();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pointing_.reset();
+        lost_ = false;
+        lastMessage_.clear();
+    }
+    client_ = std::make_unique<Client>(*this);
+    client_->Start(address, chooseAtOnce);
+}
+
+void MountLink::Choose(const std::string& device) {
+    if (client_) client_->Choose(device);
+}
+
+void MountLink::Close() {
+    if (!client_) return;
+    client_->Stop();
+    client_.reset();
+}
+
+bool MountLink::SlewTo(double rightAscensionHours, double declinationDegrees) {
+    return client_ && client_->SendCoordinates("TRACK", rightAscensionHours, declinationDegrees);
+}
+
+bool MountLink::SyncTo(double rightAscensionHours, double declinationDegrees) {
+    return client_ && client_->SendCoordinates("SYNC", rightAscensionHours, declinationDegrees);
+}
+
+bool MountLink::Abort() { return client_ && client_->Abort(); }
+
+void MountLink::Deliver(const MountEvent& event) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (event.kind == MountEvent::Kind::Pointing) pointing_ = event.pointing;
+        if (event.kind == MountEvent::Kind::Lost) {
+            lost_ = true;
+            lastMessage_ = event.message;
+        }
+    }
+    changed_.notify_all();
+    if (sink_) sink_(event);
+}
+
+std::optional<MountPointing> MountLink::WaitForPointing(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return pointing_.has_value() || lost_; });
+    return pointing_;
+}
+
+std::string MountLink::LastMessage() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return lastMessage_;
+}
+
+}  // namespace field
