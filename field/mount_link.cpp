@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace field {
@@ -18,6 +19,10 @@ constexpr const char* kCoordinateAction = "ON_COORD_SET";
 constexpr const char* kAbortMotion = "TELESCOPE_ABORT_MOTION";
 constexpr const char* kPark = "TELESCOPE_PARK";
 constexpr const char* kConnection = "CONNECTION";
+constexpr const char* kSlewAction = "TRACK";  // goto, then follow the sky
+// A slew counts as arrived this close to its target; else it is sent again, this often.
+constexpr double kSettledDegrees = 0.5 / 60.0;
+constexpr int kRefineSlews = 3;
 // How long a connection attempt to the server may take.
 constexpr uint32_t kConnectTimeoutSeconds = 3;
 
@@ -27,6 +32,16 @@ bool ParsePort(std::string_view text, int& port) {
 }
 
 }  // namespace
+
+double SeparationDegrees(double ra1Hours, double dec1Degrees, double ra2Hours, double dec2Degrees) {
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+    constexpr double kDegreesPerHour = 15.0;
+    const double d1 = dec1Degrees * kRadiansPerDegree, d2 = dec2Degrees * kRadiansPerDegree;
+    const double dRa = (ra1Hours - ra2Hours) * kDegreesPerHour * kRadiansPerDegree;
+    // The haversine form keeps arcseconds at small separations.
+    const double h = std::pow(std::sin((d1 - d2) / 2.0), 2) + std::cos(d1) * std::cos(d2) * std::pow(std::sin(dRa / 2.0), 2);
+    return 2.0 * std::asin(std::min(1.0, std::sqrt(h))) / kRadiansPerDegree;
+}
 
 std::optional<MountAddress> ParseMountAddress(const std::string& text) {
     MountAddress address;
@@ -89,14 +104,21 @@ public:
 
     bool SendCoordinates(const char* action, double rightAscensionHours, double declinationDegrees) {
         INDI::BaseDevice device = ChosenDevice();
-        if (!device.isValid() || !device.isConnected()) return false;
+        if (!MountReady(device)) return false;
         INDI::PropertySwitch onSet = device.getSwitch(kCoordinateAction);
         INDI::PropertyNumber place = device.getNumber(kEquatorialOfDate);
         if (!onSet.isValid() || !place.isValid()) return false;
         auto* ra = place.findWidgetByName("RA");
         auto* dec = place.findWidgetByName("DEC");
         if (ra == nullptr || dec == nullptr) return false;
-        sendNewSwitch(device.getDeviceName(), kCoordinateAction, action);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (std::string_view(action) == kSlewAction)
+                target_ = Target{rightAscensionHours, declinationDegrees, kRefineSlews};
+            else
+                target_.reset();
+        }
+        SendOneOf(device, kCoordinateAction, action);
         ra->setValue(rightAscensionHours);
         dec->setValue(declinationDegrees);
         sendNewNumber(place);
@@ -105,8 +127,12 @@ public:
 
     bool Abort() {
         INDI::BaseDevice device = ChosenDevice();
-        if (!device.isValid() || !device.isConnected()) return false;
-        sendNewSwitch(device.getDeviceName(), kAbortMotion, "ABORT");
+        if (!MountReady(device)) return false;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            target_.reset();
+        }
+        SendOneOf(device, kAbortMotion, "ABORT");
         return true;
     }
 
@@ -121,19 +147,34 @@ protected:
         link_.Deliver({MountEvent::Kind::Lost, {}, {}, "The telescope server closed the connection."});
     }
 
-    void newProperty(INDI::Property property) override {
-        if (property.isNameMatch("DRIVER_INFO")) ReportDevices(property.getDeviceName());
-        if (!IsChosen(property.getDeviceName())) return;
-        if (property.isNameMatch(kPark)) Unpark(property);
-        if (property.isNameMatch(kEquatorialOfDate)) ReportPointing(property);
+    void newProperty(INDI::Property property) override { Changed(property, false); }
+
+#if INDI_VERSION_MAJOR < 2
+    // This version of the library reports changes through the older, typed callbacks.
+    void newNumber(INumberVectorProperty* vector) override { Updated(vector->device, vector->name); }
+    void newSwitch(ISwitchVectorProperty* vector) override { Updated(vector->device, vector->name); }
+    void newText(ITextVectorProperty* vector) override { Updated(vector->device, vector->name); }
+    void removeDevice(INDI::BaseDevice* device) override { Removed(device->getDeviceName()); }
+#else
+    void updateProperty(INDI::Property property) override { Changed(property, true); }
+    void removeDevice(INDI::BaseDevice device) override { Removed(device.getDeviceName()); }
+#endif
+
+private:
+    void Updated(const char* device, const char* name) {
+        INDI::BaseDevice found = getDevice(device);
+        if (!found.isValid()) return;
+        INDI::Property property = found.getProperty(name);
+        if (property.isValid()) Changed(property, true);
     }
 
-    void updateProperty(INDI::Property property) override {
+    // update: a change of a property already defined (a new one is only announced).
+    void Changed(INDI::Property property, bool update) {
         if (property.isNameMatch("DRIVER_INFO")) ReportDevices(property.getDeviceName());
         if (!IsChosen(property.getDeviceName())) return;
         if (property.isNameMatch(kPark)) Unpark(property);
         if (property.isNameMatch(kEquatorialOfDate)) ReportPointing(property);
-        if (property.isNameMatch(kConnection)) {
+        if (update && property.isNameMatch(kConnection)) {
             INDI::PropertySwitch connection(property);
             auto* connect = connection.findWidgetByName("CONNECT");
             if (connect != nullptr && connect->getState() == ISS_OFF && connection.getState() != IPS_BUSY)
@@ -141,11 +182,29 @@ protected:
         }
     }
 
-    void removeDevice(INDI::BaseDevice device) override {
-        if (IsChosen(device.getDeviceName())) ReportMountGone(device.getDeviceName());
+    void Removed(const char* device) {
+        if (IsChosen(device)) ReportMountGone(device);
     }
 
-private:
+    // Turns one element of a one-of-many switch on and the others off, and sends the
+    // whole switch (sending the element alone would leave the copy's old choice on too).
+    void SendOneOf(const INDI::BaseDevice& device, const char* property, const char* element) {
+        INDI::PropertySwitch choice = device.getSwitch(property);
+        if (!choice.isValid()) return;
+        auto* on = choice.findWidgetByName(element);
+        if (on == nullptr) return;
+        choice.reset();
+        on->setState(ISS_ON);
+        sendNewSwitch(choice);
+    }
+
+    // Connected, and the driver has finished connecting.
+    static bool MountReady(const INDI::BaseDevice& device) {
+        if (!device.isValid() || !device.isConnected()) return false;
+        const INDI::PropertySwitch connection = device.getSwitch(kConnection);
+        return connection.isValid() && connection.getState() == IPS_OK;
+    }
+
     INDI::BaseDevice ChosenDevice() {
         const std::string name = Chosen();
         if (name.empty()) return INDI::BaseDevice();
@@ -182,10 +241,12 @@ private:
         INDI::PropertySwitch park(property);
         auto* parked = park.findWidgetByName("PARK");
         if (parked != nullptr && parked->getState() == ISS_ON && park.getState() != IPS_BUSY)
-            sendNewSwitch(property.getDeviceName(), kPark, "UNPARK");
+            SendOneOf(property.getBaseDevice(), kPark, "UNPARK");
     }
 
     void ReportPointing(INDI::Property property) {
+        // Until the mount is connected its driver's numbers are placeholders.
+        if (!MountReady(property.getBaseDevice())) return;
         INDI::PropertyNumber place(property);
         auto* ra = place.findWidgetByName("RA");
         auto* dec = place.findWidgetByName("DEC");
@@ -194,7 +255,34 @@ private:
         event.pointing.rightAscensionHours = ra->getValue();
         event.pointing.declinationDegrees = dec->getValue();
         event.pointing.slewing = place.getState() == IPS_BUSY;
+        if (!event.pointing.slewing && RefineSlew(event.pointing)) event.pointing.slewing = true;
         link_.Deliver(event);
+    }
+
+    // A long slew may end a few arcminutes short (mounts slow down near the target by
+    // their own rules); the goto is sent again from there, a few times at most.
+    bool RefineSlew(const field::MountPointing& reached) {
+        Target target;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!target_) return false;
+            if (SeparationDegrees(reached.rightAscensionHours, reached.declinationDegrees, target_->raHours,
+                                  target_->decDegrees) <= kSettledDegrees ||
+                target_->refinesLeft == 0) {
+                target_.reset();
+                return false;
+            }
+            --target_->refinesLeft;
+            target = *target_;
+        }
+        INDI::BaseDevice device = ChosenDevice();
+        INDI::PropertyNumber place = device.getNumber(kEquatorialOfDate);
+        if (!place.isValid()) return false;
+        place.findWidgetByName("RA")->setValue(target.raHours);
+        place.findWidgetByName("DEC")->setValue(target.decDegrees);
+        SendOneOf(device, kCoordinateAction, kSlewAction);
+        sendNewNumber(place);
+        return true;
     }
 
     void ReportMountGone(const char* device) {
@@ -214,6 +302,12 @@ private:
     std::string chosen_;
     bool autoChoose_ = true;
     bool closing_ = false;
+    struct Target {
+        double raHours = 0.0;
+        double decDegrees = 0.0;
+        int refinesLeft = 0;
+    };
+    std::optional<Target> target_;
 };
 
 MountLink::MountLink(MountSink sink) : sink_(std::move(sink)) {}
@@ -243,7 +337,7 @@ void MountLink::Close() {
 }
 
 bool MountLink::SlewTo(double rightAscensionHours, double declinationDegrees) {
-    return client_ && client_->SendCoordinates("TRACK", rightAscensionHours, declinationDegrees);
+    return client_ && client_->SendCoordinates(kSlewAction, rightAscensionHours, declinationDegrees);
 }
 
 bool MountLink::SyncTo(double rightAscensionHours, double declinationDegrees) {
@@ -253,6 +347,8 @@ bool MountLink::SyncTo(double rightAscensionHours, double declinationDegrees) {
 bool MountLink::Abort() { return client_ && client_->Abort(); }
 
 void MountLink::Deliver(const MountEvent& event) {
+    // The sink first: whoever a wait wakes sees the event already handed on.
+    if (sink_) sink_(event);
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (event.kind == MountEvent::Kind::Pointing) pointing_ = event.pointing;
@@ -262,7 +358,6 @@ void MountLink::Deliver(const MountEvent& event) {
         }
     }
     changed_.notify_all();
-    if (sink_) sink_(event);
 }
 
 std::optional<MountPointing> MountLink::WaitForPointing(int timeoutMs) {

@@ -33,6 +33,9 @@ struct MountEvent {
 
 using MountSink = std::function<void(const MountEvent&)>;
 
+// The angle between two equatorial places, in degrees.
+double SeparationDegrees(double ra1Hours, double dec1Degrees, double ra2Hours, double dec2Degrees);
+
 // HOST:PORT[/DEVICE] as the command line gives it.
 struct MountAddress {
     std::string host = "localhost";

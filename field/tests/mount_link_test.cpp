@@ -20,12 +20,8 @@ constexpr double kArcminuteDegrees = 1.0 / 60.0;
 constexpr double kVegaRaHours = 18.6187;
 constexpr double kVegaDecDegrees = 38.8047;
 
-// Angular distance in degrees between two equatorial places.
 double Separation(double ra1Hours, double dec1, double ra2Hours, double dec2) {
-    constexpr double kRad = 3.14159265358979323846 / 180.0;
-    const double c = std::sin(dec1 * kRad) * std::sin(dec2 * kRad) +
-                     std::cos(dec1 * kRad) * std::cos(dec2 * kRad) * std::cos((ra1Hours - ra2Hours) * 15.0 * kRad);
-    return std::acos(std::clamp(c, -1.0, 1.0)) / kRad;
+    return field::SeparationDegrees(ra1Hours, dec1, ra2Hours, dec2);
 }
 
 // The events as the program's loop would see them, with bounded waits for a condition.
