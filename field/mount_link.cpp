@@ -137,12 +137,19 @@ public:
     }
 
 protected:
-    void serverConnected() override { link_.Deliver({MountEvent::Kind::ServerConnected, {}, {}, {}}); }
+    void serverConnected() override {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            connected_ = true;
+        }
+        link_.Deliver({MountEvent::Kind::ServerConnected, {}, {}, {}});
+    }
 
     void serverDisconnected(int exitCode) override {
         {
+            // A connection that never came is reported by the connecting thread.
             const std::lock_guard<std::mutex> lock(mutex_);
-            if (closing_) return;
+            if (closing_ || !connected_) return;
         }
         link_.Deliver({MountEvent::Kind::Lost, {}, {}, "The telescope server closed the connection."});
     }
@@ -302,6 +309,7 @@ private:
     std::string chosen_;
     bool autoChoose_ = true;
     bool closing_ = false;
+    bool connected_ = false;
     struct Target {
         double raHours = 0.0;
         double decDegrees = 0.0;

@@ -10,6 +10,7 @@
 #include "platform/system/stand_ins.h"
 #include "settings/settings_assignment.h"
 #include "shell/command_line.h"
+#include "field/gps_fix.h"
 
 struct Settings;
 class ScopeControl;
@@ -39,4 +40,6 @@ struct AppContext {
     StartupRequests startup;
     // The telescope mount of this run (connected or not); nothing in programs without one.
     ScopeControl* scope = nullptr;
+    // Where gpsd answers, for the dialogs' "From GPS".
+    field::GpsAddress gps;
 };

@@ -35,7 +35,7 @@ void OnSetTimeDate(CNoctarisProView& view) {
 
 void OnSetLocation(CNoctarisProView& view) {
     const WorldClockLink worldClock{view.App().device, view.App().standIns};
-    if (RunSetLocationDialog(view.TopLevel(), view.AppSettings(), worldClock)) {
+    if (RunSetLocationDialog(view.TopLevel(), view.AppSettings(), worldClock, view.App().gps)) {
         InvalidateCache(view.Sky().scene.time);
         view.RecomputeAndPresent();
     } else {

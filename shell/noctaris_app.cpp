@@ -197,6 +197,7 @@ int RunApplication(const CommandLine& commandLine, Settings& settings) {
                    instance ? instance->get() : nullptr,
                    {commandLine.assignments, commandLine.centre, commandLine.fieldScale}};
     app.scope = &scope;
+    app.gps = commandLine.gps;
     shell.SetClockText([&app] {
         const platform::ClockReading now = app.clock.Now();
         return TwoDigits(now.hour) + ":" + TwoDigits(now.minute);

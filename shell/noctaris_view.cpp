@@ -331,7 +331,10 @@ std::string CNoctarisProView::VisibleText() const {
             add(MagnificationText(sky_.state.fieldScale));
         }
     }
-    if (sky_.mount) add(ScopeLineText(*sky_.mount));
+    if (sky_.mount) {
+        add(ScopeLineText(*sky_.mount));
+        add(sky_.mount->slewing ? "Telescope slewing" : "Telescope settled");
+    }
     add(transientText_);
     return text;
 }

@@ -20,18 +20,18 @@ void AttachScope(CNoctarisProView& view) {
     ScopeControl* scope = view.App().scope;
     if (scope == nullptr) return;
     view.Sky().mount = scope->Pointing();
-    scope->changed = [&view, scope](const field::MountEvent& event) {
+    scope->Listen(&view, [&view, scope](const field::MountEvent& event) {
         view.Sky().mount = scope->Pointing();
         view.Sky().state.needsRender = true;
         if (event.kind == field::MountEvent::Kind::Lost)
             TellUser(view, event.message);
         else if (event.kind == field::MountEvent::Kind::Pointing)
             view.PresentNow();
-    };
+    });
 }
 
 void DetachScope(CNoctarisProView& view) {
-    if (ScopeControl* scope = view.App().scope) scope->changed = nullptr;
+    if (ScopeControl* scope = view.App().scope) scope->StopListening(&view);
 }
 
 void SlewScopeToView(CNoctarisProView& view) {

@@ -44,5 +44,5 @@ void ScopeControl::OnEvent(const field::MountEvent& event) {
             pointing_.reset();
             break;
     }
-    if (changed) changed(event);
+    if (listener_) listener_(event);
 }

@@ -36,14 +36,26 @@ public:
     }
     bool Abort() { return link_.Abort(); }
 
-    // Called on the loop after every event the view should show: the pointing changed, the
-    // device list changed, or the link was lost (with its message).
-    std::function<void(const field::MountEvent&)> changed;
+    // `listener` is called on the loop after every event the view should show: the pointing
+    // changed, the device list changed, or the link was lost (with its message). One owner
+    // at a time; a view that goes after its successor came leaves the successor's in place.
+    using Listener = std::function<void(const field::MountEvent&)>;
+    void Listen(const void* owner, Listener listener) {
+        listenerOwner_ = owner;
+        listener_ = std::move(listener);
+    }
+    void StopListening(const void* owner) {
+        if (owner != listenerOwner_) return;
+        listenerOwner_ = nullptr;
+        listener_ = nullptr;
+    }
 
 private:
     void OnEvent(const field::MountEvent& event);
 
     ui::WindowSystem& system_;
+    const void* listenerOwner_ = nullptr;
+    Listener listener_;
     std::optional<field::MountPointing> pointing_;
     std::vector<std::string> devices_;
     // Events of an earlier connection that were still on their way are dropped.

@@ -15,6 +15,9 @@ namespace {
 constexpr int kRingRadius = 8;                // pixels
 constexpr int kArmInner = 3, kArmOuter = 13;  // the cross's arms, pixels from the middle
 constexpr gfx::Rect kScopeLineBox{4, 52, 240, 68};  // under the three text lines
+// A light red stands out on the twilight blues, on black and on white, and the night
+// mode's filter turns it into a bright shade of its red.
+constexpr gfx::Colour kReticleColour = gfx::Rgb(255, 96, 96);
 constexpr unsigned kLineFormat = gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix;
 
 }  // namespace
@@ -48,7 +51,7 @@ void DrawMountReticle(SkyView& view, gfx::Handle dc) {
     gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);
     if (const std::optional<gfx::Point> at =
             PlaceOfDatePixel(view, view.mount->rightAscensionHours, view.mount->declinationDegrees)) {
-        const gfx::Handle pen = gfx::CreatePen(1, view.palette.colours.line);
+        const gfx::Handle pen = gfx::CreatePen(1, kReticleColour);
         const gfx::Handle oldPen = gfx::Select(dc, pen);
         const gfx::Handle oldBrush = gfx::Select(dc, gfx::StockObject(gfx::Stock::NullBrush));
         gfx::DrawEllipse(dc, {at->x - kRingRadius, at->y - kRingRadius, at->x + kRingRadius + 1, at->y + kRingRadius + 1});
@@ -62,6 +65,7 @@ void DrawMountReticle(SkyView& view, gfx::Handle dc) {
         gfx::Select(dc, oldPen);
         gfx::DeleteObject(pen);
     }
-    gfx::SetTextColour(dc, view.palette.colours.line);
-    gfx::DrawTextInRect(dc, ScopeLineText(*view.mount), kScopeLineBox, kLineFormat);
+    gfx::SetTextColour(dc, kReticleColour);
+    gfx::Rect box = kScopeLineBox;
+    gfx::DrawTextInRect(dc, ScopeLineText(*view.mount), box, kLineFormat);
 }
