@@ -7,6 +7,7 @@
 #include "dialogs/ephemeris_dialog.h"
 #include "dialogs/goto_coordinates_dialog.h"
 #include "dialogs/goto_object_dialog.h"
+#include "dialogs/gps_wait_dialog.h"
 #include "dialogs/jupiter_moons_dialog.h"
 #include "dialogs/lunar_calendar_dialog.h"
 #include "dialogs/set_location_dialog.h"
@@ -14,6 +15,7 @@
 #include "dialogs/world_clock.h"
 #include "engine/constellation_labels.h"
 #include "platform/ui/message_box.h"
+#include "shell/gps_startup.h"
 #include "shell/noctaris_view.h"
 #include "shell/scope_commands.h"
 #include "skyview/display_options_outcome.h"
@@ -25,8 +27,16 @@ constexpr std::string_view kApplicationCaption = "Noctaris";
 void OnSetTimeDate(CNoctarisProView& view) {
     SkyScene& scene = view.Sky().scene;
     AppContext& app = view.App();
+    const auto gpsNow = [&app](ui::Window* owner) -> std::optional<platform::ClockReading> {
+        const std::optional<field::GpsFix> fix = WaitForGpsFix(owner, app.gps, true);
+        if (!fix) return std::nullopt;
+        const platform::ClockReading reading = HostLocalReadingOfUtc(fix->utcSeconds);
+        app.clock = app.clock.IsVirtual() ? platform::DeviceClock::Virtual(reading)
+                                          : platform::DeviceClock::RunningFrom(reading);
+        return reading;
+    };
     const bool accepted = RunSetTimeDialog(view.TopLevel(), view.AppSettings(), scene.time, scene.civil,
-                                           [&app] { return app.clock.Now(); });
+                                           [&app] { return app.clock.Now(); }, gpsNow);
     if (accepted)
         view.RecomputeAndPresent();
     else

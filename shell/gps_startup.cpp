@@ -14,13 +14,13 @@ SettingAssignment Assignment(const char* name, double degrees) {
     return *ParseSettingAssignment(text).assignment;
 }
 
-platform::ClockReading HostLocalReadingOf(std::time_t utcSeconds) {
+}  // namespace
+
+platform::ClockReading HostLocalReadingOfUtc(std::time_t utcSeconds) {
     std::tm local{};
     localtime_r(&utcSeconds, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
 }
-
-}  // namespace
 
 std::string ApplyGpsStartup(CommandLine& commandLine) {
     if (!commandLine.clockFromGps && !commandLine.placeFromGps) return {};
@@ -30,7 +30,7 @@ std::string ApplyGpsStartup(CommandLine& commandLine) {
     if (!outcome || outcome->kind != field::GpsOutcome::Kind::Fix)
         return (commandLine.clockFromGps ? "--clock gps: " : "--place gps: ") +
                (outcome ? outcome->message : std::string("no fix"));
-    if (commandLine.clockFromGps) commandLine.clock = HostLocalReadingOf(outcome->fix.utcSeconds);
+    if (commandLine.clockFromGps) commandLine.clock = HostLocalReadingOfUtc(outcome->fix.utcSeconds);
     if (commandLine.placeFromGps) {
         commandLine.assignments.insert(commandLine.assignments.begin(),
                                        {Assignment("latitude", outcome->fix.latitudeDegrees),

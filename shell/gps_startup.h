@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <string>
 
 #include "shell/command_line.h"
@@ -7,6 +8,9 @@
 inline constexpr int kFieldHardwareExitCode = 2;
 // How long start-up waits for a GPS fix.
 inline constexpr int kStartupGpsWaitMs = 10'000;
+
+// A UTC time on the host's local clock, as the device clock reads it.
+platform::ClockReading HostLocalReadingOfUtc(std::time_t utcSeconds);
 
 // --clock gps and --place gps: waits (bounded) for a fix and turns it into the starting
 // clock reading (the fix's UTC time on the host's local clock, as the device clock reads

@@ -260,6 +260,29 @@ TEST_F(GpsRun, WithoutAFixTheDialogWaitsAndCancelLeavesTheFieldsAlone) {
     EXPECT_EQ(ControlText(Read("after.json"), 1013), ControlText(Read("before.json"), 1013));
 }
 
+// Set Time and Date's From GPS: the device clock and the fields take the fix's time, to the
+// second (the log's first time with a date: 2026-12-14 21:30:30 UTC, on a UTC host).
+TEST_F(GpsRun, SetTimeFromGpsTakesTheFixTime) {
+    StartGpsFake("fix_paris.nmea");
+    const ProgramRun run = Run("ok\nanswer ok\n"
+                               "click 3104\n"
+                               "await 20000 14\n"
+                               "dump after.json\n"
+                               "screenshot time_from_gps.png\n"
+                               "cancel\ncancel\n",
+                               Gps(), "2025-03-01 10:00:00", "TZ=UTC");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string after = Read("after.json");
+    EXPECT_EQ(ControlText(after, 1020), "21");
+    EXPECT_EQ(ControlText(after, 1006), "30");
+    EXPECT_EQ(ControlText(after, 1014), "14");
+    EXPECT_EQ(ControlText(after, 1015), "12");
+    EXPECT_EQ(ControlText(after, 1013), "2026");
+    const int second = std::atoi(ControlText(after, 1004).c_str());
+    EXPECT_GE(second, 30);  // one of the log's seconds
+    EXPECT_LT(second, 60);
+}
+
 TEST_F(GpsRun, NoGpsdIsToldInAMessage) {
     port_ = FreeLoopbackPort();
     const ProgramRun run = Run("ok\nanswer ok\ncancel\n"
