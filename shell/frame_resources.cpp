@@ -4,6 +4,7 @@
 #include "platform/ui/message.h"
 #include "resources/handheld/resource_ids.h"
 #include "shell/scope_commands.h"
+#include "shell/telescope_dialog.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ std::vector<ui::Menu> MainMenus() {
                                                MenuCommand("Saturn", kCmdGotoSaturn)}),
                     MenuCommand("Goto Object", kCmdGotoObject), MenuCommand("Goto RA/Dec", kCmdGotoRaDec),
                     MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth), MenuSeparator(),
+                    MenuCommand("Telescope...", kCmdTelescopeDialog),
                     MenuSubmenu("Telescope", {MenuCommand("Centre on Telescope", kCmdTelescopeCentre),
                                               MenuCommand("Sync", kCmdTelescopeSync),
                                               MenuCommand("Abort Slew", kCmdTelescopeAbort)})}};

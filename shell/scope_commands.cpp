@@ -4,6 +4,7 @@
 #include "platform/ui/message_box.h"
 #include "shell/noctaris_view.h"
 #include "shell/scope_control.h"
+#include "shell/telescope_dialog.h"
 #include "skyview/mount_reticle.h"
 #include "skyview/view_operations.h"
 
@@ -48,6 +49,12 @@ void SlewScopeToView(CNoctarisProView& view) {
 
 bool RunScopeCommand(CNoctarisProView& view, int id) {
     ScopeControl* scope = view.App().scope;
+    if (id == kCmdTelescopeDialog && scope != nullptr) {
+        RunTelescopeDialog(view.TopLevel(), *scope);
+        view.Sky().mount = scope->Pointing();
+        view.PresentNow();
+        return true;
+    }
     if (id != kCmdTelescopeCentre && id != kCmdTelescopeSync && id != kCmdTelescopeAbort) return false;
     if (scope == nullptr || !scope->Connected()) {
         TellUser(view, "No telescope is connected.");

@@ -10,11 +10,21 @@ ScopeControl::ScopeControl(ui::WindowSystem& system)
       }) {}
 
 void ScopeControl::Connect(const field::MountAddress& address, bool chooseAtOnce) {
+    address_ = address;
     pointing_.reset();
     devices_.clear();
     link_.Close();
     ++generation_;
     link_.Open(address, chooseAtOnce);
+}
+
+void ScopeControl::Listen(const void* owner, Listener listener) {
+    StopListening(owner);
+    listeners_.emplace_back(owner, std::move(listener));
+}
+
+void ScopeControl::StopListening(const void* owner) {
+    std::erase_if(listeners_, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 void ScopeControl::Disconnect() {
@@ -44,5 +54,7 @@ void ScopeControl::OnEvent(const field::MountEvent& event) {
             pointing_.reset();
             break;
     }
-    if (listener_) listener_(event);
+    // A listener may open a message box, during which listeners come and go: call a copy.
+    const std::vector<std::pair<const void*, Listener>> listeners = listeners_;
+    for (const auto& [owner, listener] : listeners) listener(event);
 }

@@ -25,6 +25,8 @@ public:
     bool WaitForMount(int timeoutMs, std::string& problem);
 
     bool Connected() const { return pointing_.has_value(); }
+    // The server last asked for (localhost:7624 before any).
+    const field::MountAddress& Address() const { return address_; }
     const std::optional<field::MountPointing>& Pointing() const { return pointing_; }
     const std::vector<std::string>& Devices() const { return devices_; }
 
@@ -36,28 +38,21 @@ public:
     }
     bool Abort() { return link_.Abort(); }
 
-    // `listener` is called on the loop after every event the view should show: the pointing
-    // changed, the device list changed, or the link was lost (with its message). One owner
-    // at a time; a view that goes after its successor came leaves the successor's in place.
+    // `listener` is called on the loop after every event a window should show: the pointing
+    // changed, the device list changed, or the link was lost (with its message). Each owner
+    // (the view, an open dialog) has one and takes only its own away.
     using Listener = std::function<void(const field::MountEvent&)>;
-    void Listen(const void* owner, Listener listener) {
-        listenerOwner_ = owner;
-        listener_ = std::move(listener);
-    }
-    void StopListening(const void* owner) {
-        if (owner != listenerOwner_) return;
-        listenerOwner_ = nullptr;
-        listener_ = nullptr;
-    }
+    void Listen(const void* owner, Listener listener);
+    void StopListening(const void* owner);
 
 private:
     void OnEvent(const field::MountEvent& event);
 
     ui::WindowSystem& system_;
-    const void* listenerOwner_ = nullptr;
-    Listener listener_;
+    std::vector<std::pair<const void*, Listener>> listeners_;
     std::optional<field::MountPointing> pointing_;
     std::vector<std::string> devices_;
+    field::MountAddress address_;
     // Events of an earlier connection that were still on their way are dropped.
     std::atomic<unsigned> generation_{0};
     field::MountLink link_;  // last: its threads stop before the rest goes

@@ -124,6 +124,31 @@ TEST_P(TelescopeColourRun, AbortThenSyncPutTheReticleOnTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(ColourModes, TelescopeColourRun, ::testing::Values(0, 1, 2));
 
+// Tools, Telescope...: host and port, Connect lists the simulator, choosing it connects the
+// mount (the reticle's line appears), Disconnect lets it go.
+TEST_F(TelescopeRun, TheTelescopeDialogConnectsAndDisconnects) {
+    const ProgramRun run = Run(std::string(kStartup) +
+                                   "command 33004\n"
+                                   "type 3201 127.0.0.1\n"
+                                   "type 3202 " + std::to_string(port_) + "\n"
+                                   "click 3203\n"
+                                   "await 10000 Choose the mount.\n"
+                                   "select 3205 0\n"
+                                   "await 10000 Scope RA\n"
+                                   "screenshot telescope_dialog.png\n"
+                                   "ok\n"
+                                   "dump connected.json\n"
+                                   "command 33004\n"
+                                   "click 3204\n"
+                                   "expect-text Not connected.\n"
+                                   "ok\n"
+                                   "dump disconnected.json\n",
+                               "", kSummerNight);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Shows(SkyText("connected.json"), "Scope RA"));
+    EXPECT_FALSE(Shows(SkyText("disconnected.json"), "Scope RA"));
+}
+
 TEST_F(TelescopeRun, AnObjectBelowTheHorizonIsNotSlewedTo) {
     const ProgramRun run = Run(std::string(kStartup) +
                                    "command 32778\ntype 1030 -20\nok\n"
