@@ -1,6 +1,7 @@
 #include "shell/telescope_dialog.h"
 
 #include "dialogs/dialog_template_builder.h"
+#include "dialogs/typing_shell.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/drop_down_list.h"
@@ -27,6 +28,7 @@ public:
 protected:
     bool OnInitDialog() override {
         ui::Dialog::OnInitDialog();
+        ShowTaskbarAndInputPanel(*this);  // the host is typed
         // The devices and the state arrive from the server in the background.
         scope_.Listen(this, [this](const field::MountEvent&) { Refresh(); });
         Refresh();
