@@ -68,7 +68,7 @@ class MountLinkTest : public ::testing::Test {
 protected:
     MountLinkTest()
         : port_(FreeLoopbackPort()),
-          server_({"indiserver", "-p", std::to_string(port_), "indi_simulator_telescope"}, port_),
+          server_({"indiserver", "-u", "/tmp/noctaris-test-indi-" + std::to_string(port_), "-p", std::to_string(port_), "indi_simulator_telescope"}, port_),
           link_([this](const MountEvent& e) { log_.Add(e); }) {}
 
     void ConnectToSimulator() {

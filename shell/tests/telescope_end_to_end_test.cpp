@@ -67,7 +67,7 @@ class TelescopeRun : public AppRun {
 protected:
     TelescopeRun()
         : port_(FreeLoopbackPort()),
-          server_({"indiserver", "-p", std::to_string(port_), "indi_simulator_telescope"}, port_) {}
+          server_({"indiserver", "-u", "/tmp/noctaris-test-indi-" + std::to_string(port_), "-p", std::to_string(port_), "indi_simulator_telescope"}, port_) {}
 
     std::string Telescope() const { return "--telescope 127.0.0.1:" + std::to_string(port_); }
 
