@@ -52,7 +52,7 @@ ui::DialogTemplate SetLocationTemplate() {
     AddNumberField(b, kZone, {26, 46, 22, 12});
     b.Label(kSetLocationExampleLabel, {62, 48, 16, 8});
     b.DropDownList(kLocationCityList, {78, 46, 78, 12});
-    b.PushButton(kLocationFromGps, kFromGpsText, {104, 59, 52, 9});
+    b.PushButton(kLocationFromGps, kFromGpsText, {104, 58, 52, 9});  // above the map (pixel row 110)
     b.PushButton(kLocationFromWorldClock, kSetLocationFromWorldClock, {4, 145, 62, 13});
     b.PushButton(kLocationOpenWorldClock, kSetLocationOpenWorldClock, {94, 145, 62, 13});
     return b.Template();
