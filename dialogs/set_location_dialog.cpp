@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dialogs/dialog_template_builder.h"
+#include "dialogs/gps_wait_dialog.h"
 #include "dialogs/number_field.h"
 #include "dialogs/typing_shell.h"
 #include "platform/gfx/gfx.h"
@@ -68,6 +69,7 @@ ui::DialogTemplate SetLocationTemplate() {
     AddNumberField(b, kZone, {26, 46, 22, 12}, kSigned);
     b.Label(kSetLocationExampleLabel, {62, 48, 16, 8});
     b.DropDownList(kLocationCityList, {78, 46, 78, 12});
+    b.PushButton(kLocationFromGps, kFromGpsText, {104, 58, 52, 9});  // above the map (pixel row 110)
     b.PushButton(kLocationFromWorldClock, kSetLocationFromWorldClock, {4, 145, 62, 13});
     b.PushButton(kLocationOpenWorldClock, kSetLocationOpenWorldClock, {94, 145, 62, 13});
     return b.Template();
@@ -75,8 +77,9 @@ ui::DialogTemplate SetLocationTemplate() {
 
 }  // namespace
 
-SetLocationDialog::SetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock)
-    : ui::Dialog(SetLocationTemplate(), owner), settings_(settings), worldClock_(worldClock) {}
+SetLocationDialog::SetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock,
+                                     const field::GpsAddress& gps)
+    : ui::Dialog(SetLocationTemplate(), owner), settings_(settings), worldClock_(worldClock), gps_(gps) {}
 
 bool SetLocationDialog::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -136,6 +139,9 @@ bool SetLocationDialog::OnCommand(int id, int code, ui::WindowHandle source) {
             if (code != ui::notify::kSelectionChange) break;
             CityChosen();
             return true;
+        case kLocationFromGps:
+            PlaceFromGps();
+            return true;
         case kLocationFromWorldClock:
             if (code != ui::notify::kClicked) break;
             ImportHomeCity();
@@ -158,6 +164,16 @@ void SetLocationDialog::CityChosen() {
     ApplyCity(kLocationCities[cityIndex - 1], fields, settings_);
     ShowMarkers();
     UpdateData(false);
+}
+
+void SetLocationDialog::PlaceFromGps() {
+    UpdateData(true);
+    if (const std::optional<field::GpsFix> fix = WaitForGpsFix(this, gps_, false)) {
+        ApplyGpsPlace(*fix, fields, settings_);
+        cityIndex = 0;
+        ShowMarkers();
+        UpdateData(false);
+    }
 }
 
 void SetLocationDialog::ImportHomeCity() {
@@ -211,10 +227,11 @@ void SetLocationDialog::ReportNegativeLongitude() {
     ui::MessageBox(this, kLongitudeIncorrectMessage, "", ui::kMbOk | ui::kMbIconExclamation);
 }
 
-bool RunSetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock) {
+bool RunSetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock,
+                          const field::GpsAddress& gps) {
     const uint8_t latitudeNorth = settings.latitudeNorth;
     const uint8_t longitudeEast = settings.longitudeEast;
-    SetLocationDialog dialog(owner, settings, worldClock);
+    SetLocationDialog dialog(owner, settings, worldClock, gps);
     dialog.fields = LocationFieldsFromSettings(settings);
     if (dialog.DoModal() == ui::kIdOk) {
         StoreLocation(dialog.fields, settings);

@@ -3,6 +3,7 @@
 
 #include "dialogs/location_fields.h"
 #include "dialogs/world_clock.h"
+#include "field/gps_fix.h"
 #include "platform/gfx/handle.h"
 #include "platform/ui/dialog.h"
 
@@ -13,7 +14,8 @@ struct Settings;
 // The hemisphere markers are the settings' own and change while it is open.
 class SetLocationDialog : public ui::Dialog {
 public:
-    SetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock);
+    SetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock,
+                      const field::GpsAddress& gps = {});
 
     LocationFields fields;
     int cityIndex = -1;
@@ -30,11 +32,13 @@ private:
     void ShowMarkers();
     void CityChosen();
     void ImportHomeCity();
+    void PlaceFromGps();
     void BlinkMap();
     void ReportNegativeLongitude();
 
     Settings& settings_;
     const WorldClockLink& worldClock_;
+    field::GpsAddress gps_;
     gfx::Handle mapBitmap_ = gfx::kNoHandle;
     gfx::Handle mapDc_ = gfx::kNoHandle;
     // The negative longitude last reported, so that it is reported once while it stays.
@@ -45,4 +49,6 @@ private:
 // are stored, signed by the markers, and true is returned: the caller then
 // invalidates the time base, recomputes and presents the view. On Cancel the
 // markers are put back and nothing else has changed.
-bool RunSetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock);
+// "From GPS" asks gpsd at `gps` for the place.
+bool RunSetLocationDialog(ui::Window* owner, Settings& settings, const WorldClockLink& worldClock,
+                          const field::GpsAddress& gps = {});

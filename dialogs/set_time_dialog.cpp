@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialogs/dialog_template_builder.h"
+#include "dialogs/gps_wait_dialog.h"
 #include "dialogs/number_field.h"
 #include "dialogs/typing_shell.h"
 #include "resources/handheld/place_dialog_texts.h"
@@ -33,13 +34,14 @@ ui::DialogTemplate SetTimeTemplate() {
     AddNumberField(b, kYear, {87, 74, 24, 12});
     b.CheckBox(kTimeDaylightSaving, kSetTimeDaylightSaving, {28, 96, 120, 12});
     b.PushButton(kTimeSetToCurrent, kSetTimeSetToCurrent, {30, 118, 100, 14});
+    b.PushButton(kTimeFromGps, kFromGpsText, {30, 136, 100, 14});
     return b.Template();
 }
 
 }  // namespace
 
-SetTimeDialog::SetTimeDialog(ui::Window* owner, DeviceNow deviceNow)
-    : ui::Dialog(SetTimeTemplate(), owner), deviceNow_(std::move(deviceNow)) {}
+SetTimeDialog::SetTimeDialog(ui::Window* owner, DeviceNow deviceNow, GpsNow gpsNow)
+    : ui::Dialog(SetTimeTemplate(), owner), deviceNow_(std::move(deviceNow)), gpsNow_(std::move(gpsNow)) {}
 
 bool SetTimeDialog::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -63,12 +65,22 @@ bool SetTimeDialog::OnCommand(int id, int code, ui::WindowHandle source) {
         SetToCurrentTime();
         return true;
     }
+    if (id == kTimeFromGps && code == ui::notify::kClicked) {
+        UpdateData(true);
+        if (gpsNow_) {
+            if (const std::optional<platform::ClockReading> reading = gpsNow_(this)) ShowReading(*reading);
+        }
+        return true;
+    }
     return ui::Dialog::OnCommand(id, code, source);
 }
 
 void SetTimeDialog::SetToCurrentTime() {
     UpdateData(true);  // a field out of range shows its message; the clock replaces it anyway
-    const platform::ClockReading now = deviceNow_();
+    ShowReading(deviceNow_());
+}
+
+void SetTimeDialog::ShowReading(const platform::ClockReading& now) {
     hours = now.hour;
     minutes = now.minute;
     seconds = now.second;
@@ -79,9 +91,9 @@ void SetTimeDialog::SetToCurrentTime() {
 }
 
 bool RunSetTimeDialog(ui::Window* owner, Settings& settings, TimeBase& time, CivilDateTime& civil,
-                      SetTimeDialog::DeviceNow deviceNow) {
+                      SetTimeDialog::DeviceNow deviceNow, SetTimeDialog::GpsNow gpsNow) {
     CalendarFromJulian(time, civil, ObserverFromSettings(settings));
-    SetTimeDialog dialog(owner, std::move(deviceNow));
+    SetTimeDialog dialog(owner, std::move(deviceNow), std::move(gpsNow));
     dialog.hours = civil.hour;
     dialog.minutes = civil.minute;
     dialog.seconds = civil.second;

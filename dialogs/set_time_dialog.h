@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/civil_date_time.h"
 #include "engine/time_base.h"
@@ -13,7 +14,10 @@ struct Settings;
 class SetTimeDialog : public ui::Dialog {
 public:
     using DeviceNow = std::function<platform::ClockReading()>;
-    SetTimeDialog(ui::Window* owner, DeviceNow deviceNow);
+    // "From GPS": the device clock set from a GPS fix, and its reading; nothing when there
+    // was no fix (the source has told the user why) or no GPS is offered.
+    using GpsNow = std::function<std::optional<platform::ClockReading>(ui::Window* owner)>;
+    SetTimeDialog(ui::Window* owner, DeviceNow deviceNow, GpsNow gpsNow = nullptr);
 
     int hours = 9;
     int minutes = 9;
@@ -31,6 +35,8 @@ protected:
 private:
     void SetToCurrentTime();
     DeviceNow deviceNow_;
+    GpsNow gpsNow_;
+    void ShowReading(const platform::ClockReading& reading);
 };
 
 // Runs the dialog over `owner`, showing the moment the view shows now (the civil
@@ -39,4 +45,4 @@ private:
 // Julian date set from the fields; the caller then recomputes and presents the
 // view. Cancel changes nothing the caller sees.
 bool RunSetTimeDialog(ui::Window* owner, Settings& settings, TimeBase& time, CivilDateTime& civil,
-                      SetTimeDialog::DeviceNow deviceNow);
+                      SetTimeDialog::DeviceNow deviceNow, SetTimeDialog::GpsNow gpsNow = nullptr);

@@ -12,6 +12,8 @@ packages=(
   desktop-file-utils
   dpkg-dev fakeroot lintian appstream file
   clang libclang-rt-14-dev llvm
+  indi-bin libindi-dev
+  gpsd gpsd-clients libgps-dev python3-gps
 )
 
 missing=()
@@ -33,3 +35,9 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The tests start their own gpsd (through gpsfake) on a free loopback port; a system gpsd that
+# the package may have started would only hold the default port and the receivers.
+if command -v systemctl >/dev/null 2>&1 && [ -d /run/systemd/system ]; then
+  "${sudo_cmd[@]}" systemctl disable --now gpsd.socket gpsd.service >/dev/null 2>&1 || true
+fi

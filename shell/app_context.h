@@ -10,8 +10,10 @@
 #include "platform/system/stand_ins.h"
 #include "settings/settings_assignment.h"
 #include "shell/command_line.h"
+#include "field/gps_fix.h"
 
 struct Settings;
+class ScopeControl;
 
 // What the command line asks of the first initial update, after the document: the
 // --set assignments, then the --centre and --field-scale requests.
@@ -36,4 +38,8 @@ struct AppContext {
     // come to the front; nothing when the device root could not take it.
     platform::RunningInstance* instance = nullptr;
     StartupRequests startup;
+    // The telescope mount of this run (connected or not); nothing in programs without one.
+    ScopeControl* scope = nullptr;
+    // Where gpsd answers, for the dialogs' "From GPS".
+    field::GpsAddress gps;
 };

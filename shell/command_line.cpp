@@ -89,7 +89,34 @@ private:
         if (option == "--device-root") return Text(option, result_.deviceRoot, "a folder");
         if (option == "--render") return Text(option, result_.renderPath, "a PNG file name");
         if (option == "--script") return Text(option, result_.scriptPath, "a script file name");
-        if (option == "--clock") return ClockValue(option, result_.clock);
+        if (option == "--clock") {
+            if (next_ < args_.size() && args_[next_] == "gps") {
+                ++next_;
+                return Flag(result_.clockFromGps);
+            }
+            return ClockValue(option, result_.clock);
+        }
+        if (option == "--place") {
+            const std::string* value = Value(option, "gps");
+            if (value == nullptr) return false;
+            if (*value != "gps") return Fail("--place: only gps is known, not " + Quoted(*value));
+            return Flag(result_.placeFromGps);
+        }
+        if (option == "--gps") {
+            const std::string* value = Value(option, "HOST:PORT");
+            if (value == nullptr) return false;
+            const std::optional<field::GpsAddress> address = field::ParseGpsAddress(*value);
+            if (!address) return Fail("--gps: " + Quoted(*value) + " is not HOST:PORT");
+            result_.gps = *address;
+            return true;
+        }
+        if (option == "--telescope") {
+            const std::string* value = Value(option, "HOST:PORT[/DEVICE]");
+            if (value == nullptr) return false;
+            result_.telescope = field::ParseMountAddress(*value);
+            if (!result_.telescope) return Fail("--telescope: " + Quoted(*value) + " is not HOST:PORT[/DEVICE]");
+            return true;
+        }
         if (option == "--scale") {
             const std::string* value = Value(option, "a whole number");
             if (value == nullptr) return false;
@@ -203,6 +230,10 @@ std::string CommandLineUsage() {
            "  --set NAME=VALUE          change a setting after the defaults and the document\n"
            "  --save-document FILE      write the settings document after start-up\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  start the device clock at this local time\n"
+           "  --clock gps               start the device clock at the GPS fix's time\n"
+           "  --place gps               take latitude and longitude from the GPS fix\n"
+           "  --gps HOST:PORT           where gpsd answers (default localhost:2947)\n"
+           "  --telescope HOST:PORT[/DEVICE]  drive the mount through this INDI server\n"
            "  --device-root DIR         folder of the emulated handheld\n"
            "  --headless                run without a window\n"
            "  --scale N                 window scale factor, 1 to 8 (default: the largest that fits)\n"

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/ephemeris_report.h"
+#include "field/gps_fix.h"
+#include "field/mount_link.h"
 #include "platform/system/clock_reading.h"
 #include "settings/settings_assignment.h"
 
@@ -12,6 +14,10 @@
 //   --set NAME=VALUE        a settings variable or display switch (repeatable)
 //   --save-document FILE    write the settings record after start-up
 //   --clock "YYYY-MM-DD HH:MM:SS"  fixed starting reading of the device clock
+//   --clock gps             the starting reading from the GPS fix's time
+//   --place gps             latitude and longitude from the GPS fix
+//   --gps HOST:PORT         where gpsd answers (default localhost:2947)
+//   --telescope HOST:PORT[/DEVICE]  connect the mount through an INDI server at start-up
 //   --device-root DIR       host folder of the emulated handheld
 //   --headless              run without a window
 //   --scale N               integer window scale factor
@@ -34,6 +40,10 @@ struct CommandLine {
     std::optional<std::string> documentPath;
     std::optional<std::string> saveDocumentPath;
     std::optional<platform::ClockReading> clock;
+    bool clockFromGps = false;
+    bool placeFromGps = false;
+    field::GpsAddress gps;
+    std::optional<field::MountAddress> telescope;
     std::optional<std::string> deviceRoot;
     bool headless = false;
     std::optional<int> scale;

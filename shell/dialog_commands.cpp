@@ -8,6 +8,7 @@
 #include "dialogs/goto_coordinates_dialog.h"
 #include "dialogs/find_dialog.h"
 #include "dialogs/goto_object_dialog.h"
+#include "dialogs/gps_wait_dialog.h"
 #include "dialogs/jupiter_moons_dialog.h"
 #include "dialogs/lunar_calendar_dialog.h"
 #include "dialogs/set_location_dialog.h"
@@ -15,7 +16,9 @@
 #include "dialogs/world_clock.h"
 #include "engine/constellation_labels.h"
 #include "platform/ui/message_box.h"
+#include "shell/gps_startup.h"
 #include "shell/noctaris_view.h"
+#include "shell/scope_commands.h"
 #include "skyview/display_options_outcome.h"
 #include "skyview/layer_support.h"
 #include "skyview/projection.h"
@@ -28,8 +31,16 @@ constexpr std::string_view kApplicationCaption = "Noctaris";
 void OnSetTimeDate(CNoctarisProView& view) {
     SkyScene& scene = view.Sky().scene;
     AppContext& app = view.App();
+    const auto gpsNow = [&app](ui::Window* owner) -> std::optional<platform::ClockReading> {
+        const std::optional<field::GpsFix> fix = WaitForGpsFix(owner, app.gps, true);
+        if (!fix) return std::nullopt;
+        const platform::ClockReading reading = HostLocalReadingOfUtc(fix->utcSeconds);
+        app.clock = app.clock.IsVirtual() ? platform::DeviceClock::Virtual(reading)
+                                          : platform::DeviceClock::RunningFrom(reading);
+        return reading;
+    };
     const bool accepted = RunSetTimeDialog(view.TopLevel(), view.AppSettings(), scene.time, scene.civil,
-                                           [&app] { return app.clock.Now(); });
+                                           [&app] { return app.clock.Now(); }, gpsNow);
     if (accepted)
         view.RecomputeAndPresent();
     else
@@ -38,7 +49,7 @@ void OnSetTimeDate(CNoctarisProView& view) {
 
 void OnSetLocation(CNoctarisProView& view) {
     const WorldClockLink worldClock{view.App().device, view.App().standIns};
-    if (RunSetLocationDialog(view.TopLevel(), view.AppSettings(), worldClock)) {
+    if (RunSetLocationDialog(view.TopLevel(), view.AppSettings(), worldClock, view.App().gps)) {
         InvalidateCache(view.Sky().scene.time);
         view.RecomputeAndPresent();
     } else {
@@ -53,7 +64,8 @@ void OnGotoObject(CNoctarisProView& view) {
         // The names are kept positioned only while outlines or stars are shown; a goto needs
         // the entry's place now, whatever is shown.
         PositionLabels(scene.labels, scene.time);
-        CentreOnGotoTarget(ResolveGotoTarget(*choice), view.Sky().state, scene, view.AppSettings());
+        if (CentreOnGotoTarget(ResolveGotoTarget(*choice), view.Sky().state, scene, view.AppSettings()))
+            SlewScopeToView(view);
     }
     view.PresentNow();
 }
@@ -76,12 +88,12 @@ void OnFind(CNoctarisProView& view) {
 }
 
 void OnGotoRaDec(CNoctarisProView& view) {
-    RunGotoRaDecDialog(view.TopLevel(), view.Sky().state, view.Sky().scene.time);
+    if (RunGotoRaDecDialog(view.TopLevel(), view.Sky().state, view.Sky().scene.time)) SlewScopeToView(view);
     view.PresentNow();
 }
 
 void OnGotoAltAzimuth(CNoctarisProView& view) {
-    RunGotoAltAzDialog(view.TopLevel(), view.Sky().state);
+    if (RunGotoAltAzDialog(view.TopLevel(), view.Sky().state)) SlewScopeToView(view);
     view.PresentNow();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/message.h"
 #include "resources/handheld/resource_ids.h"
+#include "shell/scope_commands.h"
+#include "shell/telescope_dialog.h"
 
 namespace {
 
@@ -59,7 +61,11 @@ std::vector<ui::Menu> MainMenus() {
                                                MenuCommand("Jupiter", kCmdGotoJupiter),
                                                MenuCommand("Saturn", kCmdGotoSaturn)}),
                     MenuCommand("Goto Object", kCmdGotoObject), MenuCommand("Goto RA/Dec", kCmdGotoRaDec),
-                    MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth), MenuCommand("Find...", kCmdFind)}};
+                    MenuCommand("Goto Alt/Azimuth", kCmdGotoAltAzimuth), MenuCommand("Find...", kCmdFind), MenuSeparator(),
+                    MenuCommand("Telescope...", kCmdTelescopeDialog),
+                    MenuSubmenu("Telescope", {MenuCommand("Centre on Telescope", kCmdTelescopeCentre),
+                                              MenuCommand("Sync", kCmdTelescopeSync),
+                                              MenuCommand("Abort Slew", kCmdTelescopeAbort)})}};
     return {file, views, tools};
 }
 

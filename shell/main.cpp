@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "settings/settings.h"
 #include "settings/settings_view_centre.h"
+#include "shell/gps_startup.h"
 #include "shell/startup_settings.h"
 #include "shell/noctaris_app.h"
 #include "shell/sky_program.h"
@@ -24,7 +25,7 @@ static int RunProgram(int argc, char** argv) {
         std::cerr << "noctaris: " << parsed.error << "\n";
         return kCommandLineErrorExitCode;
     }
-    const CommandLine& commandLine = *parsed.commandLine;
+    CommandLine commandLine = *parsed.commandLine;
     if (commandLine.help) {
         std::cout << CommandLineUsage();
         return 0;
@@ -45,6 +46,10 @@ static int RunProgram(int argc, char** argv) {
         }
     }
 
+    if (const std::string gpsProblem = ApplyGpsStartup(commandLine); !gpsProblem.empty()) {
+        std::cerr << "noctaris: " << gpsProblem << "\n";
+        return kFieldHardwareExitCode;
+    }
     // The application applies the document and the assignments itself, in the program's
     // order; here they are checked first, so that a bad one ends the run before any window.
     Settings checked;

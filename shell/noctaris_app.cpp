@@ -19,9 +19,11 @@
 #include "shell/about_box.h"
 #include "shell/command_line.h"
 #include "shell/frame_resources.h"
+#include "shell/gps_startup.h"
 #include "shell/main_frame.h"
 #include "shell/noctaris_doc.h"
 #include "shell/noctaris_view.h"
+#include "shell/scope_control.h"
 #include "shell/termination_signals.h"
 #include "skyview/red_screen.h"
 
@@ -31,6 +33,8 @@ constexpr int kFailureExitCode = 1;
 constexpr std::string_view kApplicationName = "Noctaris";
 constexpr std::string_view kWindowTitle = "NoctarisPro";
 constexpr int kRecentFileCount = 4;
+// How long --telescope waits for the mount's first report.
+constexpr int kStartupMountWaitMs = 5000;
 constexpr gfx::Colour kDialogBackground = gfx::Rgb(0, 0, 0);
 constexpr gfx::Colour kDialogText = gfx::Rgb(192, 220, 255);
 // The device programs this one starts, built next to it.
@@ -180,6 +184,16 @@ int RunApplication(const CommandLine& commandLine, Settings& settings) {
         if (IsRedModeOn(settings)) MapToRedShades(screen);
     });
     ui::Shell shell(system);
+    ScopeControl scope(system);
+    if (commandLine.telescope) {
+        // A script that follows the start can rely on the mount: it answers now, or the run ends.
+        scope.Connect(*commandLine.telescope, true);
+        std::string problem;
+        if (!scope.WaitForMount(kStartupMountWaitMs, problem)) {
+            std::cerr << "noctaris: --telescope: " << problem << "\n";
+            return kFieldHardwareExitCode;
+        }
+    }
 
     AppContext app{settings,
                    device,
@@ -191,6 +205,8 @@ int RunApplication(const CommandLine& commandLine, Settings& settings) {
                    commandLine.headless,
                    instance ? instance->get() : nullptr,
                    {commandLine.assignments, commandLine.centre, commandLine.fieldScale}};
+    app.scope = &scope;
+    app.gps = commandLine.gps;
     shell.SetClockText([&app] {
         const platform::ClockReading now = app.clock.Now();
         return TwoDigits(now.hour) + ":" + TwoDigits(now.minute);

@@ -18,11 +18,13 @@
 #include "shell/about_box.h"
 #include "shell/dialog_commands.h"
 #include "shell/magnitude_legend.h"
+#include "shell/scope_commands.h"
 #include "skyview/catalogue_update.h"
 #include "skyview/colour_capability.h"
 #include "skyview/display_options_outcome.h"
 #include "skyview/hold_popup.h"
 #include "skyview/layer_support.h"
+#include "skyview/mount_reticle.h"
 #include "skyview/orrery.h"
 #include "skyview/overlay_text.h"
 #include "skyview/present.h"
@@ -68,6 +70,7 @@ bool CNoctarisProView::OnCreate() {
         RepaintIfSystemColoursChanged();
     };
     sky_.shell.refreshCommandBar = [this] { RefreshCommandBarChecks(); };
+    AttachScope(*this);
 
     Settings& settings = app_.settings;
     ApplyDefaultSettings(settings);
@@ -98,6 +101,7 @@ void CNoctarisProView::StoreDeviceSystemColours() const {
 }
 
 void CNoctarisProView::OnDestroy() {
+    DetachScope(*this);
     if (updateClockRunning_) {
         KillTimer(kUpdateClockTimer);
         updateClockRunning_ = false;
@@ -271,6 +275,7 @@ void CNoctarisProView::OnTimer(int id) {
 }
 
 void CNoctarisProView::HandleKeyDown(int key) {
+    if (key == ui::key::kEscape && AbortScopeSlew(*this)) return;
     WindowDc dc(*this);
     switch (ViewKeyDown(sky_, app_.settings, dc, key)) {
         case ViewKeyResult::StepForward: StepTime(+1.0); break;
@@ -290,6 +295,7 @@ bool CNoctarisProView::OnCommand(int id, int code, ui::WindowHandle source) {
         if (RunViewCommand(sky_, settings, dc, id)) {
             // A switch of the command bar may have changed without the bar's own button.
             RefreshCommandBarChecks();
+            if (IsQuickGotoCommand(id)) SlewScopeToView(*this);
             return true;
         }
     }
@@ -315,7 +321,7 @@ bool CNoctarisProView::OnCommand(int id, int code, ui::WindowHandle source) {
         case kCmdEphemeris: OnEphemeris(*this); return true;
         case kCmdLunarPhases: OnLunarPhases(*this); return true;
         case kCmdMoonsOfJupiter: OnMoonsOfJupiter(*this); return true;
-        default: return false;
+        default: return RunScopeCommand(*this, id);
     }
 }
 
@@ -346,6 +352,10 @@ std::string CNoctarisProView::VisibleText() const {
             add(EquatorLineText(sky_.state));
             add(MagnificationText(sky_.state.fieldScale));
         }
+    }
+    if (sky_.mount) {
+        add(ScopeLineText(*sky_.mount));
+        add(sky_.mount->slewing ? "Telescope slewing" : "Telescope settled");
     }
     add(transientText_);
     return text;

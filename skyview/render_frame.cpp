@@ -16,6 +16,7 @@
 #include "skyview/layer_support.h"
 #include "skyview/messier_layer.h"
 #include "skyview/milky_way_layer.h"
+#include "skyview/mount_reticle.h"
 #include "skyview/orrery.h"
 #include "skyview/outline_layer.h"
 #include "skyview/overlay_text.h"
@@ -97,6 +98,7 @@ void DrawSkyLayers(SkyView& view, const Settings& settings, gfx::Handle dc) {
         DrawTrees(view, settings, dc);
     if (IsOn(settings, DisplayFlag::showCompassPoints)) DrawCompassPoints(view, dc);
     if (IsOn(settings, DisplayFlag::showGauge)) DrawGauge(view, dc);
+    DrawMountReticle(view, dc);
 }
 
 }  // namespace

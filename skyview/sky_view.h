@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "field/mount_pointing.h"
 #include "platform/gfx/colour.h"
 #include "platform/system/system_colours.h"
 #include "skyview/orrery.h"
@@ -31,4 +34,6 @@ struct SkyView {
     OrrerySavedMode orrerySaved;
     platform::SystemColours systemColours = platform::DefaultSystemColours();
     ViewShellRequests shell;
+    // Where the connected telescope mount points; nothing while none is connected.
+    std::optional<field::MountPointing> mount;
 };

@@ -108,6 +108,8 @@ void Toggle(SkyView& view, Settings& settings, DisplayFlag flag) {
 
 }  // namespace
 
+bool IsQuickGotoCommand(int command) { return FindCommand(kQuickGotos, command) != nullptr; }
+
 bool RunViewCommand(SkyView& view, Settings& settings, gfx::Handle windowDc, int command) {
     SkyViewState& state = view.state;
     if (const auto* magnification = FindCommand(kMagnifications, command)) {

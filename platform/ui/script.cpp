@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "platform/gfx/png_io.h"
 #include "platform/system/excerpt.h"
@@ -23,6 +24,9 @@ namespace ui {
 
 namespace {
 
+// How often an await looks again at what the windows show.
+constexpr std::chrono::milliseconds kAwaitPollInterval{20};
+
 struct VerbShape {
   int minArgs;
   int maxArgs;      // the last argument takes the rest of the line when textTail
@@ -37,7 +41,7 @@ const std::map<std::string, VerbShape>& Verbs() {
       {"command", {1, 1, false, 1}}, {"click", {1, 1, false, 1}},    {"type", {2, 2, true, 1}},
       {"select", {2, 2, false, 2}},  {"ok", {0, 0, false, 0}},       {"cancel", {0, 0, false, 0}},
       {"answer", {1, 1, false, 0}},  {"wait", {1, 1, false, 1}},     {"screenshot", {1, 1, true, 0}},
-      {"expect-text", {1, 1, true, 0}}, {"dump", {0, 1, true, 0}},
+      {"expect-text", {1, 1, true, 0}}, {"dump", {0, 1, true, 0}},   {"await", {2, 2, true, 1}},
   };
   return verbs;
 }
@@ -240,7 +244,7 @@ ScriptParseResult ParseScript(std::string_view text) {
         return result;
       }
     }
-    if (line.verb == "wait" && *ToInt(line.args[0]) < 0) {
+    if ((line.verb == "wait" || line.verb == "await") && *ToInt(line.args[0]) < 0) {
       fail("wait: the time cannot be negative");
       return result;
     }
@@ -293,6 +297,21 @@ std::string ScriptRunner::PathFor(const std::string& name) const {
 
 bool ScriptRunner::WaitForInput(WindowSystem& system, std::optional<uint64_t> deadlineMs) {
   if (Failed() || finished_) return false;
+  if (awaiting_) {
+    // Real time passes here (the virtual clock stands still): what is awaited comes from
+    // outside the program, a server's answer posted from its client's thread.
+    system.PaintPending();
+    if (AnyWindowShows(system, awaiting_->text)) {
+      awaiting_.reset();
+    } else if (std::chrono::steady_clock::now() >= awaiting_->until) {
+      Fail(awaiting_->line, "no window shows \"" + awaiting_->text + "\" within " + awaiting_->line.args[0] + " ms");
+      awaiting_.reset();
+      return false;
+    } else {
+      std::this_thread::sleep_for(kAwaitPollInterval);
+    }
+    return true;
+  }
   if (waitUntilMs_) {
     // Let the clock run to the next timer or to the end of the wait, whichever is first.
     if (deadlineMs && *deadlineMs < *waitUntilMs_) {
@@ -445,6 +464,8 @@ void ScriptRunner::Execute(WindowSystem& system, const ScriptLine& line) {
     if (!gfx::WritePng(*shot, PathFor(line.args[0]))) {
       Fail(line, "cannot write screenshot \"" + line.args[0] + "\"");
     }
+  } else if (verb == "await") {
+    awaiting_ = Awaiting{line, line.args[1], std::chrono::steady_clock::now() + std::chrono::milliseconds(arg(0))};
   } else if (verb == "expect-text") {
     system.PaintPending();
     if (!AnyWindowShows(system, line.args[0])) Fail(line, "no window shows \"" + line.args[0] + "\"");

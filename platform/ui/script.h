@@ -23,6 +23,7 @@
 //   expect-text TEXT                     fail unless a visible window or control shows TEXT
 //   dump [FILE]                          the visible windows and controls as JSON
 // An error stops the script with its line number and a message.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -92,6 +93,12 @@ class ScriptRunner : public HostPort {
   HostPort* display_;
   size_t next_ = 0;
   std::optional<uint64_t> waitUntilMs_;
+  struct Awaiting {
+    ScriptLine line;
+    std::string text;
+    std::chrono::steady_clock::time_point until;
+  };
+  std::optional<Awaiting> awaiting_;
   bool finished_ = false;
   std::string error_;
   std::string baseDir_;

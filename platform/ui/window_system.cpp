@@ -129,7 +129,17 @@ void WindowSystem::Dispatch(const Message& m) {
   if (Window* w = Find(m.target)) w->HandleMessage(m);
 }
 
+void WindowSystem::PostFromAnyThread(std::function<void()> task) {
+  const std::lock_guard<std::mutex> lock(foreignMutex_);
+  foreign_.push_back(std::move(task));
+}
+
 bool WindowSystem::PumpOne() {
+  {
+    const std::lock_guard<std::mutex> lock(foreignMutex_);
+    for (auto& task : foreign_) queue_.push_back(Posted{Message{}, std::move(task)});
+    foreign_.clear();
+  }
   if (!queue_.empty()) {
     Posted p = std::move(queue_.front());
     queue_.pop_front();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ class WindowSystem {
   void Send(const Message& m);  // delivered now
   // Runs task on the loop, in order with the posted messages (scripted actions).
   void PostTask(std::function<void()> task);
+  // The same from any thread (a network client's own thread): the task joins the
+  // queue at the next pump, so results reach the program only on its loop.
+  void PostFromAnyThread(std::function<void()> task);
   // Delivers one pending message, paint or due timer. False when there was nothing.
   bool PumpOne();
   // Delivers everything pending without waiting for input; returns how many.
@@ -181,6 +185,8 @@ class WindowSystem {
     std::function<void()> task;
   };
   std::deque<Posted> queue_;
+  std::mutex foreignMutex_;
+  std::deque<std::function<void()>> foreign_;  // guarded by foreignMutex_
   std::deque<RawInput> input_;
   TimerTable timers_;
   std::vector<KeyFilterEntry> keyFilters_;
