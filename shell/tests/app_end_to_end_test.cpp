@@ -13,8 +13,6 @@ constexpr double kPi = 3.14159265358979;
 // Pixels per radian of the unit sphere at the start-up field (0.397) on the 240-pixel screen.
 constexpr double kStartScale = 120.0 / 0.397;
 
-bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The sky position drawn dx pixels right of the centre on the centre row, for a view
 // centred at altitude h0 (orthographic view: cos h sin dA = dx / scale, tan h = cos dA tan h0).
 CentreText SkyRightOfCentre(double dx, double h0Degrees, double a0Degrees, double scale) {

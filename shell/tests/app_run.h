@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 // Set Location dialogs: a script first closes them, changing nothing.
 inline constexpr const char* kStartup = "ok\nanswer ok\ncancel\ncancel\n";
 
+inline bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 struct ProgramRun {
     int exitCode = -1;
     std::string output;  // standard output and error together

@@ -16,8 +16,6 @@ using namespace app_testing;
 using field_test::FreeLoopbackPort;
 using field_test::ServerProcess;
 
-bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Vega's catalogue place, typed into Goto RA/Dec: 18h 36m 56s, +38 47' 01".
 constexpr const char* kGotoVega =
     "command 32779\n"
