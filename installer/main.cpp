@@ -15,6 +15,7 @@
 #include "platform/system/memory_exhaustion.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/script.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
 #include "resources/installer/bitmaps/installer_bitmap_resources.h"
 
@@ -101,6 +102,8 @@ static int RunProgram(int argc, char** argv) {
     const std::span<const uint8_t> bytes = InstallerBitmapResource(id);
     return bytes.empty() ? gfx::kNoHandle : gfx::LoadBitmapFromMemory(bytes.data(), bytes.size());
   });
+  // A registry that had to be repaired or set aside is told before anything is installed over it.
+  if (!warning.empty()) ui::MessageBox(nullptr, warning, "Tarvik", ui::kMbOk | ui::kMbIconExclamation);
   installer::InstallerMainWindow window(*desktop, *setupFolder);
   window.DoModal();
   const std::optional<installer::ResultCode> result = window.RunResult();

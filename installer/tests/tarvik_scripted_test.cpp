@@ -278,6 +278,31 @@ TEST_F(TarvikProgram, EachLoadResultOfTheDescriptionShowsItsMessage) {
   }
 }
 
+TEST_F(TarvikProgram, ARepairedOrUnreadableRegistryIsToldBeforeTheInstallation) {
+  // A value given twice is repaired (the last kept); a file that is no registry is set aside.
+  const struct {
+    std::string text;
+    bool setAside;
+  } cases[] = {
+      {"key \"HKEY_CURRENT_USER\\Software\\Sky\"\nvalue \"Home\" string \"Paris\"\nvalue \"Home\" string \"Tokyo\"\n", false},
+      {"this is not a registry\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::filesystem::remove_all(DesktopRoot());
+    Provision(1);
+    WriteDistribution({});
+    testing::WriteFile(DesktopRoot() / "registry.txt", RegistryText() + c.text);
+    EXPECT_EQ(RunScript("expect-text registry file\nanswer ok\nexpect-text will now be loaded\ncancel\nanswer yes\n"), 3)
+        << output;
+    EXPECT_NE(output.find("tarvik: registry file"), std::string::npos) << output;
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(DesktopRoot()))
+      keptAside = keptAside || entry.path().filename().string().rfind("registry.txt.corrupt-", 0) == 0;
+    EXPECT_EQ(keptAside, c.setAside);
+  }
+}
+
 TEST_F(TarvikProgram, AHookLibraryWithoutHooksIsCorrupt) {
   Provision(1);
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
