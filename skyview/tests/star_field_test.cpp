@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/apparent_place.h"
 #include "skyview/layer_support.h"
 #include "skyview/star_field.h"
 #include "sky_test_support.h"
@@ -55,6 +56,47 @@ TEST(StarField, BrightStarsDrawnAtTheirProjectedPixelWithTheirClassDisc) {
 
         const StarDiscExtent extent = StarDiscExtentOf(BrightnessClass(index));
         EXPECT_EQ(BrightnessClass(index), 0) << c.name;
+        EXPECT_EQ(LitBox(shown, pixel, 8),
+                  (gfx::Rect{pixel.x - extent.lead, pixel.y - extent.lead, pixel.x + extent.trail, pixel.y + extent.trail}))
+            << c.name;
+    }
+}
+
+// Far from the catalogue's epoch a star is drawn where its apparent place of date
+// projects, some way from where its catalogue place would.
+TEST(StarField, StarsDrawnAtTheirApparentPlaceOfDate) {
+    const struct {
+        const char* name;
+        double rightAscension, declination;  // J2000, to find the star
+        CivilDateTime clock;
+    } cases[] = {{"Sirius", 6.75, -16.7, Clock(2100, 1, 15, 23)},
+                 {"Vega", 18.62, 38.78, Clock(1901, 8, 15, 22)},
+                 {"Arcturus", 14.26, 19.18, Clock(2100, 5, 15, 23)}};
+    constexpr double kFieldScale = 0.1;  // some 1,200 pixels a radian
+    for (const auto& c : cases) {
+        SkyFixture sky(c.clock, 51.5, [](Settings& s) {
+            BareSky(s);
+            s.displayFlags[DisplayFlag::showStars] = 1;
+            s.displayFlags[DisplayFlag::colourStars] = 1;
+            s.colourMode = kStandardMode;
+        });
+        const StarCatalogue& catalogue = sky.view.scene.catalogue;
+        const int index = FindStar(catalogue, c.rightAscension, c.declination);
+        ASSERT_GE(index, 0) << c.name;
+        const TimeBase& time = sky.view.scene.time;
+        const CataloguePlace j2000 = StarCataloguePlace(catalogue, index);
+        const Horizontal apparent = HorizontalOfApparentPlace(time, ApparentPlaceOfDate(j2000, time.centuries));
+        const Horizontal catalogued = EquatorialToHorizontal(time, j2000.rightAscension, j2000.declination);
+        ASSERT_GT(apparent.altitude, 0.2) << c.name;
+        sky.Centre(ToDegrees(apparent.altitude) + 1, ToDegrees(apparent.azimuth) - 1.5, kFieldScale);
+        const gfx::Surface& shown = sky.Render();
+        const double scale = PixelScale(sky.view.state);
+        const gfx::Point pixel = ScreenPixel(sky.view.state, Project(sky.view.state, apparent.altitude, apparent.azimuth, scale));
+        const gfx::Point unmoved =
+            ScreenPixel(sky.view.state, Project(sky.view.state, catalogued.altitude, catalogued.azimuth, scale));
+        ASSERT_GT(std::abs(pixel.x - unmoved.x) + std::abs(pixel.y - unmoved.y), 10) << c.name;
+
+        const StarDiscExtent extent = StarDiscExtentOf(BrightnessClass(index));
         EXPECT_EQ(LitBox(shown, pixel, 8),
                   (gfx::Rect{pixel.x - extent.lead, pixel.y - extent.lead, pixel.x + extent.trail, pixel.y + extent.trail}))
             << c.name;
