@@ -28,13 +28,16 @@ void DrawBackArrow(gfx::Handle dc, int left, gfx::Colour ink) {
   ui::FillBox(dc, gfx::Rect{left + 8, 6, left + 14, 11}, ink);
 }
 
-// A page of a book with lines of text: the table of contents.
+// A page of a book with lines of text: the table of contents. The page takes the
+// colours of a window's text on its background, so that it stays readable in any
+// set of system colours (in red mode too, where the bar's ink would match a white page).
 void DrawContentsPage(gfx::Handle dc, int left, gfx::Colour ink) {
-  ui::FillBox(dc, gfx::Rect{left + 3, 1, left + 13, 15}, gfx::kWhite);
+  ui::FillBox(dc, gfx::Rect{left + 3, 1, left + 13, 15}, ui::SystemColour(ui::SysColour::Window));
   ui::OutlineBox(dc, gfx::Rect{left + 3, 1, left + 13, 15}, ink);
+  const gfx::Colour text = ui::SystemColour(ui::SysColour::WindowText);
   for (int y = 4; y <= 12; y += 2) {
     const int indent = (y == 4) ? 0 : 2;
-    ui::HorizontalLine(dc, left + 5 + indent, left + 11, y, ink);
+    ui::HorizontalLine(dc, left + 5 + indent, left + 11, y, text);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "platform/gfx/png_io.h"
@@ -108,6 +109,13 @@ TEST_F(Peghelp, PaintsWithTheDevicesColoursAndOnlyRedWhileTheyAreRed) {
   ASSERT_TRUE(platform::WriteDeviceSystemColours(device, red).ok());
   ASSERT_EQ(Run("NX2000.htp#Main_Contents", "expect-text Tap a topic to read it\nscreenshot " + shot + "\n").exitCode, 0);
   EXPECT_EQ(greenAndBlue(), 0);
+  // The contents button keeps its picture, a page with lines on the bar, not a block of one red.
+  const std::optional<gfx::Surface> screen = gfx::ReadPng(shot);
+  ASSERT_TRUE(screen);
+  std::set<gfx::Colour> shades;
+  for (int y = 300; y < 319; ++y)
+    for (int x = 66; x < 86; ++x) shades.insert(gfx::SurfacePixel(*screen, x, y));
+  EXPECT_GE(shades.size(), 3u);
 }
 
 // Closing, the viewer hands the front back to the program that started it.
