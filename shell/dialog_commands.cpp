@@ -79,6 +79,7 @@ void OnFind(CNoctarisProView& view) {
     SkyView& sky = view.Sky();
     CentreOnSkyObject(*object, sky.state, sky.scene);
     view.PresentNow();
+    SlewScopeToView(view);
     // Centred, the object is drawn at its place's pixel; below the horizon the view says so.
     const Horizontal where = SkyObjectHorizontal(*object, sky.scene);
     const ProjectedPoint point = Project(sky.state, where.altitude, where.azimuth, PixelScale(sky.state));

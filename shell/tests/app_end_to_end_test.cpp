@@ -91,6 +91,37 @@ TEST_F(AppRun, TapAndDragRecentreAndDragZooms) {
     }
 }
 
+// Find, by every kind of name, in any case and by a word of it, centres the view on the
+// object at its place of date and names it; one under the horizon is said to be there.
+TEST_F(AppRun, FindCentresOnAnObjectByAnyOfItsNames) {
+    const struct {
+        const char* typed;
+        const char* position;  // the position line of the centre
+        const char* title;
+    } cases[] = {
+        {"VEGA", "Ra:18:38 Dec: 38:48", "Vega"},
+        {"alf lyr", "Ra:18:38 Dec: 38:48", "Vega"},
+        {"alpha orionis", "Ra:05:57 Dec: 07:25", "Betelgeuse"},
+        {"HR 2061", "Ra:05:57 Dec: 07:25", "Betelgeuse"},
+        {"58 ori", "Ra:05:57 Dec: 07:25", "Betelgeuse"},
+        {"m42", "Ra:05:36 Dec: -5:26", "M42 Orion Nebula"},
+        {"orion nebula", "Ra:05:36 Dec: -5:26", "M42 Orion Nebula"},
+        {"JUPITER", "Ra:07:24 Dec: 22:19", "Jupiter"},
+        {"uma", "Ra:11:08 Dec: 55:12", "Ursa Major (UMa)"},
+        {"Ursa", "Ra:11:08 Dec: 55:12", "Ursa Major (UMa)"},
+        {"rigil kentaurus", "Ra:14:41 Dec: -60:56", "Below horizon."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProgramRun run =
+            Run(std::string(kStartup) + "command 32910\ntype 1190 " + c.typed + "\nok\ndump found.json\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string text = SkyText("found.json");
+        EXPECT_TRUE(Shows(text, c.position)) << text;
+        EXPECT_TRUE(Shows(text, c.title)) << text;
+    }
+}
+
 TEST_F(AppRun, HoldOnJupiterNamesIt) {
     const ProgramRun run = Run(std::string(kStartup) +
                                "command 32843\n"   // Quick Goto Jupiter: it is in the middle

@@ -147,6 +147,19 @@ TEST_F(TelescopeRun, TheTelescopeDialogConnectsAndDisconnects) {
     EXPECT_FALSE(Shows(SkyText("disconnected.json"), "Scope RA"));
 }
 
+TEST_F(TelescopeRun, FindSlewsTheMountToTheObjectsPlaceOfDate) {
+    const ProgramRun run = Run(std::string(kStartup) + "command 32910\ntype 1190 vega\nok\n"
+                                   "await 10000 Telescope slewing\n"
+                                   "await 120000 Telescope settled\n"
+                                   "dump found.json\n",
+                               Telescope(), kSummerNight);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Vega's apparent place in July 2026, some 56 seconds of time east of its catalogue place.
+    const std::string text = SkyText("found.json");
+    EXPECT_TRUE(Shows(text, "Scope RA 18:37:5")) << text;
+    EXPECT_TRUE(Shows(text, "Dec +38:4")) << text;
+}
+
 TEST_F(TelescopeRun, AnObjectBelowTheHorizonIsNotSlewedTo) {
     const ProgramRun run = Run(std::string(kStartup) +
                                    "command 32778\ntype 1030 -20\nok\n"
