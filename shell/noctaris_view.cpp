@@ -257,6 +257,7 @@ void CNoctarisProView::ShowHoldPopup() {
         System().Present();
         System().Clock().SleepUntil(System().Clock().NowMs() + kHoldMarkPauseMs);
     }
+    OfferSlewHere(*this, state.tapX, state.tapY);
 }
 
 void CNoctarisProView::ShowFoundObject(std::string_view text, std::optional<gfx::Point> pixel) {

@@ -6,6 +6,7 @@
 #include "shell/scope_control.h"
 #include "shell/telescope_dialog.h"
 #include "skyview/mount_reticle.h"
+#include "skyview/screen_to_sky.h"
 #include "skyview/view_operations.h"
 
 namespace {
@@ -13,6 +14,16 @@ namespace {
 void TellUser(CNoctarisProView& view, std::string_view message) {
     ui::MessageBox(view.TopLevel(), std::string(message), kTelescopeCaption, ui::kMbOk | ui::kMbIconExclamation);
     view.PresentNow();
+}
+
+// Slews to the centre of `state` (the view's, or one moved to a held pixel).
+void SlewScopeToCentreOf(CNoctarisProView& view, ScopeControl& scope, SkyViewState& state) {
+    Normalise(state, view.Sky().scene.time);
+    if (Value(state.centreAltitude) < 0.0) {
+        TellUser(view, kBelowHorizonSlewMessage);
+        return;
+    }
+    scope.SlewTo(Value(state.centreRightAscension), Value(state.centreDeclination));
 }
 
 }  // namespace
@@ -38,13 +49,19 @@ void DetachScope(CNoctarisProView& view) {
 void SlewScopeToView(CNoctarisProView& view) {
     ScopeControl* scope = view.App().scope;
     if (scope == nullptr || !scope->Connected()) return;
-    SkyView& sky = view.Sky();
-    const EquatorialHours place = AimPlaceOfDate(sky);
-    if (Value(sky.state.centreAltitude) < 0.0) {
-        TellUser(view, kBelowHorizonSlewMessage);
-        return;
-    }
-    scope->SlewTo(place.rightAscension, place.declination);
+    SlewScopeToCentreOf(view, *scope, view.Sky().state);
+}
+
+void OfferSlewHere(CNoctarisProView& view, int px, int py) {
+    ScopeControl* scope = view.App().scope;
+    if (scope == nullptr || !scope->Connected()) return;
+    const int answer = ui::MessageBox(view.TopLevel(), std::string(kSlewHereQuestion), kTelescopeCaption,
+                                      ui::kMbYesNo | ui::kMbIconQuestion);
+    view.PresentNow();
+    if (answer != ui::kIdYes) return;
+    // The view stays where it is: a copy of its state is centred on the held pixel.
+    SkyViewState held = view.Sky().state;
+    if (ScreenToSky(held, px, py)) SlewScopeToCentreOf(view, *scope, held);
 }
 
 bool RunScopeCommand(CNoctarisProView& view, int id) {

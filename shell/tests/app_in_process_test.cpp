@@ -56,6 +56,8 @@ protected:
                     {},
                     true,
                     nullptr,
+                    {},
+                    nullptr,
                     {}};
 };
 

@@ -160,6 +160,23 @@ TEST_F(TelescopeRun, FindSlewsTheMountToTheObjectsPlaceOfDate) {
     EXPECT_TRUE(Shows(text, "Dec +38:4")) << text;
 }
 
+// A hold offers to slew the mount there; centred on the mount afterwards, the view looks
+// where it looked when held (the start's north, five degrees up).
+TEST_F(TelescopeRun, SlewHereFromTheHoldPopupAimsAtTheHeldPixel) {
+    const ProgramRun run = Run(std::string(kStartup) + "dump before.json\nhold 120 160\n"
+                                   "expect-text Slew the telescope here?\nanswer yes\n"
+                                   "await 10000 Telescope slewing\n"
+                                   "await 120000 Telescope settled\n"
+                                   "command 33001\ndump after.json\n",
+                               Telescope(), kSummerNight);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::optional<CentreText> before = ParseCentre(SkyText("before.json"));
+    const std::optional<CentreText> after = ParseCentre(SkyText("after.json"));
+    ASSERT_TRUE(before && after) << SkyText("after.json");
+    EXPECT_NEAR(after->altitude, before->altitude, 0.05);
+    EXPECT_NEAR(std::remainder(after->azimuth - before->azimuth, 360.0), 0.0, 0.05);
+}
+
 TEST_F(TelescopeRun, AnObjectBelowTheHorizonIsNotSlewedTo) {
     const ProgramRun run = Run(std::string(kStartup) +
                                    "command 32778\ntype 1030 -20\nok\n"
