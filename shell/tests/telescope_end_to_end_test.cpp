@@ -160,21 +160,31 @@ TEST_F(TelescopeRun, FindSlewsTheMountToTheObjectsPlaceOfDate) {
     EXPECT_TRUE(Shows(text, "Dec +38:4")) << text;
 }
 
-// A hold offers to slew the mount there; centred on the mount afterwards, the view looks
-// where it looked when held (the start's north, five degrees up).
-TEST_F(TelescopeRun, SlewHereFromTheHoldPopupAimsAtTheHeldPixel) {
-    const ProgramRun run = Run(std::string(kStartup) + "dump before.json\nhold 120 160\n"
-                                   "expect-text Slew the telescope here?\nanswer yes\n"
-                                   "await 10000 Telescope slewing\n"
-                                   "await 120000 Telescope settled\n"
-                                   "command 33001\ndump after.json\n",
-                               Telescope(), kSummerNight);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::optional<CentreText> before = ParseCentre(SkyText("before.json"));
-    const std::optional<CentreText> after = ParseCentre(SkyText("after.json"));
-    ASSERT_TRUE(before && after) << SkyText("after.json");
-    EXPECT_NEAR(after->altitude, before->altitude, 0.05);
-    EXPECT_NEAR(std::remainder(after->azimuth - before->azimuth, 360.0), 0.0, 0.05);
+// A hold offers to slew the mount there, and Goto Alt/Az slews it too; centred on the mount
+// afterwards, the view looks where it looked before "Centre on Telescope".
+TEST_F(TelescopeRun, SlewHereAndGotoAltAzAimAtTheViewsPlace) {
+    const struct {
+        const char* name;
+        const char* aim;
+    } cases[] = {
+        {"hold at the start's north, five degrees up", "hold 120 160\nexpect-text Slew the telescope here?\nanswer yes\n"},
+        {"Goto Alt/Az 60 120", "command 32778\ntype 1030 60\ntype 1033 120\nok\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Run(std::string(kStartup) + c.aim +
+                                       "dump before.json\n"
+                                       "await 10000 Telescope slewing\n"
+                                       "await 120000 Telescope settled\n"
+                                       "command 33001\ndump after.json\n",
+                                   Telescope(), kSummerNight);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::optional<CentreText> before = ParseCentre(SkyText("before.json"));
+        const std::optional<CentreText> after = ParseCentre(SkyText("after.json"));
+        ASSERT_TRUE(before && after) << SkyText("after.json");
+        EXPECT_NEAR(after->altitude, before->altitude, 0.05);
+        EXPECT_NEAR(std::remainder(after->azimuth - before->azimuth, 360.0), 0.0, 0.05);
+    }
 }
 
 TEST_F(TelescopeRun, AnObjectBelowTheHorizonIsNotSlewedTo) {
