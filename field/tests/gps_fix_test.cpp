@@ -13,8 +13,9 @@ using field_test::ServerProcess;
 const std::string kData = FIELD_TEST_DATA_DIR;
 constexpr int kFixTimeoutMs = 10'000;
 
+// The log is played over and over, so that a client that comes late under load still meets a fix.
 ServerProcess StartGpsFake(int port, const std::string& log) {
-    return ServerProcess({"gpsfake", "-q", "-1", "-c", "0.1", "-P", std::to_string(port), kData + "/" + log}, port);
+    return ServerProcess({"gpsfake", "-q", "-c", "0.1", "-P", std::to_string(port), kData + "/" + log}, port);
 }
 
 TEST(GpsFix, ReadsThePlaceAndTheTimeOfTheReplayedFix) {

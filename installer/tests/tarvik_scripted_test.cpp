@@ -50,7 +50,7 @@ int RunProgram(const std::vector<std::string>& arguments, const std::vector<std:
 
 class TarvikProgram : public ::testing::Test {
  protected:
-  std::filesystem::path Setup() const { return scratch.path() / "setup"; }
+  std::filesystem::path SetupFolder() const { return scratch.path() / "setup"; }
   std::filesystem::path DesktopRoot() const { return scratch.path() / "desktop"; }
   std::filesystem::path Record() const { return scratch.path() / "record.txt"; }
 
@@ -63,9 +63,9 @@ class TarvikProgram : public ::testing::Test {
     ASSERT_EQ(RunProgram(arguments, {}, scratch.path() / "provision.txt", &output), 0) << output;
   }
   void WriteDistribution(const testing::DescriptionKeys& changes) {
-    for (const auto& [name, size] : testing::BaseDistributionFiles()) testing::WriteFile(Setup() / name, std::string(size, 'x'));
-    testing::WriteFile(Setup() / "licence.txt", "Line one of the licence.\nLine two.\n");
-    testing::WriteFile(Setup() / "Tarvik.tdf", testing::DescriptionText(changes));
+    for (const auto& [name, size] : testing::BaseDistributionFiles()) testing::WriteFile(SetupFolder() / name, std::string(size, 'x'));
+    testing::WriteFile(SetupFolder() / "licence.txt", "Line one of the licence.\nLine two.\n");
+    testing::WriteFile(SetupFolder() / "Tarvik.tdf", testing::DescriptionText(changes));
   }
   // Runs the installer under the script; returns its exit code.
   int RunScript(const std::string& script, const std::vector<std::string>& environment = {}) {
@@ -73,7 +73,7 @@ class TarvikProgram : public ::testing::Test {
     std::vector<std::string> env = environment;
     env.push_back("TARVIK_TEST_RECORD=" + Record().string());
     return RunProgram({TARVIK_PROGRAM, "--headless", "--script", (scratch.path() / "run.script").string(),
-                       "--setup-folder", Setup().string(), "--desktop-root", DesktopRoot().string(), "--device-root",
+                       "--setup-folder", SetupFolder().string(), "--desktop-root", DesktopRoot().string(), "--device-root",
                        (scratch.path() / "device").string()},
                       env, scratch.path() / "output.txt", &output);
   }
@@ -108,7 +108,7 @@ TEST_F(TarvikProgram, AScriptThatIsNotThereFailsBeforeAnythingIsMade) {
   WriteDistribution({});
   const std::filesystem::path desktop = scratch.path() / "fresh desktop", device = scratch.path() / "fresh device";
   const std::string script = (scratch.path() / "missing.script").string();
-  EXPECT_EQ(RunProgram({TARVIK_PROGRAM, "--headless", "--script", script, "--setup-folder", Setup().string(),
+  EXPECT_EQ(RunProgram({TARVIK_PROGRAM, "--headless", "--script", script, "--setup-folder", SetupFolder().string(),
                         "--desktop-root", desktop.string(), "--device-root", device.string()},
                        {}, scratch.path() / "output.txt", &output),
             2);
@@ -120,7 +120,7 @@ TEST_F(TarvikProgram, AScriptThatIsNotThereFailsBeforeAnythingIsMade) {
 TEST_F(TarvikProgram, ChannelOneFromStartToSuccess) {
   Provision(1, {"--partner", "P1"});
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
-  std::filesystem::copy_file(TARVIK_TEST_HOOKS_ABOUT_ONLY, Setup() / "libhooks.so");
+  std::filesystem::copy_file(TARVIK_TEST_HOOKS_ABOUT_ONLY, SetupFolder() / "libhooks.so");
   const int exit = RunScript(
       "expect-text Noctaris Pro will now be loaded onto your Windows\u00AE CE device.\n"
       "click 101\nexpect-text About Noctaris Pro\nexpect-text The sky, from the distributor.\nok\n"
@@ -132,7 +132,7 @@ TEST_F(TarvikProgram, ChannelOneFromStartToSuccess) {
   EXPECT_EQ(exit, 0) << output;
   const std::string record = RecordText();
   EXPECT_NE(record.find("OnAbout\nLoad_Init device=" + (scratch.path() / "device").string()), std::string::npos) << record;
-  std::string script = "Z:" + (Setup() / "Noctaris.ld").string();
+  std::string script = "Z:" + (SetupFolder() / "Noctaris.ld").string();
   std::replace(script.begin(), script.end(), '/', '\\');
   EXPECT_NE(record.find("Load window=yes sh3 \"Noctaris\" \"\\Program Files\\Noctaris\" 3700 \"\" \"\" \"" + script + "\""),
             std::string::npos)
@@ -218,10 +218,10 @@ TEST_F(TarvikProgram, CancelAtEveryQuestion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(DesktopRoot());
-    std::filesystem::remove_all(Setup());
+    std::filesystem::remove_all(SetupFolder());
     Provision(c.generation, {"--partner", "P1"});
     WriteDistribution({});
-    if (!c.missingFile.empty()) std::filesystem::remove(Setup() / c.missingFile);
+    if (!c.missingFile.empty()) std::filesystem::remove(SetupFolder() / c.missingFile);
     if (!c.blockingFolder.empty()) std::filesystem::create_directories(DesktopRoot() / c.blockingFolder);
     const int exit = RunScript(c.script, c.environment);
     EXPECT_EQ(exit, c.exitCode) << output;
@@ -267,11 +267,11 @@ TEST_F(TarvikProgram, EachLoadResultOfTheDescriptionShowsItsMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(DesktopRoot());
-    std::filesystem::remove_all(Setup());
+    std::filesystem::remove_all(SetupFolder());
     std::filesystem::remove(Record());
     Provision(c.generation);
     WriteDistribution(c.changes);
-    for (const std::string& file : c.missing) std::filesystem::remove(Setup() / file);
+    for (const std::string& file : c.missing) std::filesystem::remove(SetupFolder() / file);
     EXPECT_EQ(RunScript(c.script), c.exitCode) << output;
     // Loading writes nothing: no run began.
     EXPECT_FALSE(std::filesystem::exists(Record())) << RecordText();
@@ -306,14 +306,14 @@ TEST_F(TarvikProgram, ARepairedOrUnreadableRegistryIsToldBeforeTheInstallation) 
 TEST_F(TarvikProgram, AHookLibraryWithoutHooksIsCorrupt) {
   Provision(1);
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
-  std::filesystem::copy_file(TARVIK_TEST_HOOKS_NONE, Setup() / "libhooks.so");
+  std::filesystem::copy_file(TARVIK_TEST_HOOKS_NONE, SetupFolder() / "libhooks.so");
   EXPECT_EQ(RunScript("expect-text A distributor-provided DLL appears to be corrupt.\nanswer ok\n"), 3) << output;
 }
 
 TEST_F(TarvikProgram, AnOnCancelHookReplacesTheExitQuestion) {
   Provision(1);
   WriteDistribution({{"Settings/TarvikDLL", "libhooks.so"}});
-  std::filesystem::copy_file(TARVIK_TEST_HOOKS_ALL, Setup() / "libhooks.so");
+  std::filesystem::copy_file(TARVIK_TEST_HOOKS_ALL, SetupFolder() / "libhooks.so");
   // OnCancel answers 1: the window stays, with no question in front of it (About opens, from
   // the button and from the system menu's command).
   EXPECT_EQ(RunScript("cancel\nkey escape\nclick 101\nok\ncommand 16\nok\n", {"TEST_HOOK_OnCancel=1"}), 3) << output;

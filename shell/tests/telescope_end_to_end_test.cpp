@@ -230,7 +230,7 @@ TEST_F(AppRun, ATelescopeThatDoesNotAnswerEndsTheStartWithCode2) {
 // 2026-12-14 from 21:30:30 UTC.
 TEST_F(AppRun, PlaceAndClockComeFromTheGpsFix) {
     const int port = FreeLoopbackPort();
-    ServerProcess gpsd({"gpsfake", "-q", "-1", "-c", "0.1", "-P", std::to_string(port),
+    ServerProcess gpsd({"gpsfake", "-q", "-c", "0.1", "-P", std::to_string(port),
                         std::string(NOCTARIS_SOURCE_DIR) + "/field/tests/fix_paris.nmea"},
                        port);
     const ProgramRun run = RunCommand("TZ=UTC " + Quote(NOCTARIS_PROGRAM) + " --device-root " + Quote(Device().string()) +
@@ -272,7 +272,7 @@ protected:
     void StartGpsFake(const std::string& log) {
         port_ = FreeLoopbackPort();
         gpsd_ = std::make_unique<ServerProcess>(
-            std::vector<std::string>{"gpsfake", "-q", "-1", "-c", "0.1", "-P", std::to_string(port_),
+            std::vector<std::string>{"gpsfake", "-q", "-c", "0.1", "-P", std::to_string(port_),
                                      std::string(NOCTARIS_SOURCE_DIR) + "/field/tests/" + log},
             port_);
     }
