@@ -22,6 +22,22 @@ inline void CheckDevicePath(const std::string& installDir, const std::string& pa
     if (onDevice.empty() || onDevice.front() != '\\') std::abort();
 }
 
+// A key path of plain names that only the registry's limits refuse (a name too long, too many
+// levels): the device refuses it when the script is carried out, and takes the installation back.
+inline bool RefusedByTheRegistryAlone(const std::string& keyPath) {
+    std::size_t levels = 0, start = 0;
+    bool overLong = false;
+    while (start <= keyPath.size()) {
+        std::size_t end = keyPath.find('\\', start);
+        if (end == std::string::npos) end = keyPath.size();
+        if (end == start || keyPath.find('\0', start) < end) return false;
+        overLong = overLong || end - start > platform::kMaxRegistryKeyNameLength;
+        ++levels;
+        start = end + 1;
+    }
+    return overLong || levels > platform::kMaxRegistryKeyDepth;
+}
+
 inline void CheckInstallScript(const standins::InstallScript& script, const std::string& installDir) {
     int lastLine = 0;
     for (const standins::InstallStep& step : script.steps) {
@@ -36,8 +52,11 @@ inline void CheckInstallScript(const standins::InstallScript& script, const std:
             CheckDevicePath(installDir, shortcut->path);
         } else {
             const auto& registry = std::get<standins::RegistryStep>(step.action);
-            const auto names = platform::SplitKeyPath(registry.keyPath);
-            if (!names || names->empty()) std::abort();
+            if (const auto names = platform::SplitKeyPath(registry.keyPath)) {
+                if (names->empty()) std::abort();
+            } else if (!RefusedByTheRegistryAlone(registry.keyPath)) {
+                std::abort();
+            }
         }
     }
 }
