@@ -75,17 +75,18 @@ struct DiscardingBuffer : std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-// A year of days, one report each; items per second are instants per second.
+// A year of 2026 every `state.range(0)` seconds (a day, an hour), one report an
+// instant; items per second are instants per second.
 void EphemerisTableBench(benchmark::State& state) {
     const Sky sky = DefaultSky();
-    const EphemerisRange year{{2026, 1, 1, 0, 0, 0}, {2026, 12, 31, 0, 0, 0}, 86400};
-    constexpr int kInstants = 365;
+    const EphemerisRange year{{2026, 1, 1, 0, 0, 0}, {2026, 12, 31, 23, 59, 59}, state.range(0)};
+    const long long instants = 365LL * 86400 / year.stepSeconds;
     DiscardingBuffer discard;
     std::ostream out(&discard);
     for (auto _ : state) WriteEphemerisTable(out, year, sky.observer);
-    state.SetItemsProcessed(state.iterations() * kInstants);
+    state.SetItemsProcessed(state.iterations() * instants);
 }
-BENCHMARK(EphemerisTableBench)->Unit(benchmark::kMillisecond);
+BENCHMARK(EphemerisTableBench)->ArgName("stepSeconds")->Arg(86400)->Arg(3600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
