@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -19,40 +18,83 @@ namespace {
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
 constexpr int kMinutesPerHour = 60;
+// A table goes to its stream in blocks of about this many bytes.
+constexpr std::size_t kTableBlockBytes = 1 << 16;
+
+// The report is built as text and written in one piece: a stream's insertions,
+// each with its sentry and locale, cost more than the astronomy of a table.
+using Text = std::string;
 
 // A JSON number with fifteen significant digits (a Julian date keeps its
 // fraction of a second); null for a non-finite value.
-std::string Number(double value) {
-    if (!std::isfinite(value)) return "null";
+void AppendNumber(Text& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     char text[32];
     // As printf's "%.15g" writes it, without the locale and format parsing.
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    return std::string(text, written.ptr);
+    out.append(text, written.ptr);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-void WriteField(std::ostream& out, std::string_view name, std::string_view json) {
-    out << ",\"" << name << "\":" << json;
+// A whole number as printf's "%0<width>lld" writes it: the sign, then zeros up to the width.
+void AppendPadded(Text& out, long long value, int width) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value);
+    const int length = static_cast<int>(written.ptr - digits) + (value < 0 ? 1 : 0);
+    if (value < 0) out += '-';
+    if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
+    out.append(digits, written.ptr);
 }
 
-void WriteField(std::ostream& out, std::string_view name, double value) { WriteField(out, name, Number(value)); }
+void AppendQuoted(Text& out, std::string_view text) {
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// ,"name":  (the opening of a field after the first)
+void AppendFieldName(Text& out, std::string_view name) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+}
+
+void WriteField(Text& out, std::string_view name, std::string_view json) {
+    AppendFieldName(out, name);
+    out += json;
+}
+
+void WriteField(Text& out, std::string_view name, double value) {
+    AppendFieldName(out, name);
+    AppendNumber(out, value);
+}
+
+std::string_view JsonBoolean(bool value) { return value ? "true" : "false"; }
 
 // "YYYY-MM-DDTHH:MM:SS".
-std::string DateTimeText(const CivilDateTime& civil) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", civil.year, civil.month, civil.day, civil.hour,
-                  civil.minute, civil.second);
-    return text;
+void AppendDateTime(Text& out, const CivilDateTime& civil) {
+    AppendPadded(out, civil.year, 4);
+    out += '-';
+    AppendPadded(out, civil.month, 2);
+    out += '-';
+    AppendPadded(out, civil.day, 2);
+    out += 'T';
+    AppendPadded(out, civil.hour, 2);
+    out += ':';
+    AppendPadded(out, civil.minute, 2);
+    out += ':';
+    AppendPadded(out, civil.second, 2);
 }
 
 // "+HH:MM" or "-HH:MM" for an offset from universal time in minutes.
-std::string OffsetText(int offsetMinutes) {
-    char text[16];
+void AppendOffset(Text& out, int offsetMinutes) {
     const int magnitude = std::abs(offsetMinutes);
-    std::snprintf(text, sizeof text, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', magnitude / kMinutesPerHour,
-                  magnitude % kMinutesPerHour);
-    return text;
+    out += offsetMinutes < 0 ? '-' : '+';
+    AppendPadded(out, magnitude / kMinutesPerHour, 2);
+    out += ':';
+    AppendPadded(out, magnitude % kMinutesPerHour, 2);
 }
 
 int ZoneOffsetMinutes(const Observer& observer) {
@@ -68,25 +110,35 @@ CivilDateTime UniversalCivil(double localJulianDate, const Observer& observer) {
     return civil;
 }
 
-void WriteInstant(std::ostream& out, const TimeBase& time, const CivilDateTime& civil, const Observer& observer) {
-    const int offset = ZoneOffsetMinutes(observer);
-    out << "{\"instant\":{\"local\":" << Quoted(DateTimeText(civil) + OffsetText(offset))
-        << ",\"universal\":" << Quoted(DateTimeText(UniversalCivil(time.localJulianDate, observer)) + "Z")
-        << ",\"zoneOffsetMinutes\":" << observer.zoneOffsetMinutes
-        << ",\"daylightSaving\":" << (observer.daylightSaving ? "true" : "false") << "}";
-    out << ",\"place\":{\"latitude\":" << Number(observer.latitude) << ",\"longitude\":" << Number(observer.longitude)
-        << "}}\n";
+void WriteInstant(Text& out, const TimeBase& time, const CivilDateTime& civil, const Observer& observer) {
+    out += "{\"instant\":{\"local\":\"";
+    AppendDateTime(out, civil);
+    AppendOffset(out, ZoneOffsetMinutes(observer));
+    out += "\",\"universal\":\"";
+    AppendDateTime(out, UniversalCivil(time.localJulianDate, observer));
+    out += "Z\",\"zoneOffsetMinutes\":";
+    AppendPadded(out, observer.zoneOffsetMinutes, 0);
+    out += ",\"daylightSaving\":";
+    out += JsonBoolean(observer.daylightSaving != 0);
+    out += "},\"place\":{\"latitude\":";
+    AppendNumber(out, observer.latitude);
+    out += ",\"longitude\":";
+    AppendNumber(out, observer.longitude);
+    out += "}}\n";
 }
 
-// A time of day in hours as "HH:MM:SS", rounded to the nearest second and
+// A time of day in hours as "HH:MM:SS" in quotes, rounded to the nearest second and
 // brought into the day.
-std::string ClockText(double hours) {
+void AppendClock(Text& out, double hours) {
     long long seconds = std::llround(hours * kSecondsPerHour) % kSecondsPerDay;
     if (seconds < 0) seconds += kSecondsPerDay;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / kSecondsPerHour,
-                  seconds % kSecondsPerHour / kMinutesPerHour, seconds % kMinutesPerHour);
-    return text;
+    out += '"';
+    AppendPadded(out, seconds / kSecondsPerHour, 2);
+    out += ':';
+    AppendPadded(out, seconds % kSecondsPerHour / kMinutesPerHour, 2);
+    out += ':';
+    AppendPadded(out, seconds % kMinutesPerHour, 2);
+    out += '"';
 }
 
 std::string_view RiseSetState(const RiseSetTimes& times) {
@@ -95,42 +147,55 @@ std::string_view RiseSetState(const RiseSetTimes& times) {
     return "rises and sets";
 }
 
-void WriteRiseSetFields(std::ostream& out, const RiseSetTimes& times, const Observer& observer) {
-    WriteField(out, "state", Quoted(RiseSetState(times)));
+void WriteRiseSetFields(Text& out, const RiseSetTimes& times, const Observer& observer) {
+    AppendFieldName(out, "state");
+    AppendQuoted(out, RiseSetState(times));
     const bool happens = !IsRiseSetFlag(times.riseTime);
     const double zoneHours = ZoneOffsetMinutes(observer) / static_cast<double>(kMinutesPerHour);
-    auto clock = [&](double universalHours, double offsetHours) {
-        return happens ? Quoted(ClockText(universalHours + offsetHours)) : std::string("null");
+    auto clock = [&](std::string_view name, double universalHours, double offsetHours) {
+        AppendFieldName(out, name);
+        if (happens)
+            AppendClock(out, universalHours + offsetHours);
+        else
+            out += "null";
     };
-    WriteField(out, "rise", clock(times.riseTime, zoneHours));
-    WriteField(out, "set", clock(times.setTime, zoneHours));
-    WriteField(out, "riseUniversal", clock(times.riseTime, 0.0));
-    WriteField(out, "setUniversal", clock(times.setTime, 0.0));
-    WriteField(out, "riseAz", happens ? Number(times.riseAzimuth) : "null");
-    WriteField(out, "setAz", happens ? Number(times.setAzimuth) : "null");
+    clock("rise", times.riseTime, zoneHours);
+    clock("set", times.setTime, zoneHours);
+    clock("riseUniversal", times.riseTime, 0.0);
+    clock("setUniversal", times.setTime, 0.0);
+    auto azimuth = [&](std::string_view name, double degrees) {
+        if (happens)
+            WriteField(out, name, degrees);
+        else
+            WriteField(out, name, "null");
+    };
+    azimuth("riseAz", times.riseAzimuth);
+    azimuth("setAz", times.setAzimuth);
 }
 
-void WriteRiseSet(std::ostream& out, std::string_view name, const RiseSetTimes& times, const Observer& observer) {
-    out << "{\"riseset\":" << Quoted(name);
+void WriteRiseSet(Text& out, std::string_view name, const RiseSetTimes& times, const Observer& observer) {
+    out += "{\"riseset\":";
+    AppendQuoted(out, name);
     WriteRiseSetFields(out, times, observer);
 }
 
 // A JSON string of any UTF-8 text: quotes, backslashes and control characters escaped.
-std::string JsonText(std::string_view text) {
-    std::string json = "\"";
+void AppendJsonText(Text& out, std::string_view text) {
+    out += '"';
     for (const char c : text) {
         if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
+            out += '\\';
+            out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            json += escaped;
+            constexpr char kHexDigits[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xf];
         } else {
-            json += c;
+            out += c;
         }
     }
-    return json + "\"";
+    out += '"';
 }
 
 // Rising and setting of a fixed place on the local date, as the view centre's are worked out.
@@ -146,7 +211,7 @@ RiseSetTimes FixedPlaceRiseSet(const TimeBase& time, const CivilDateTime& civil,
     return point.riseSet;
 }
 
-void WriteObject(std::ostream& out, const RequestedObject& requested, const TimeBase& time, const CivilDateTime& civil,
+void WriteObject(Text& out, const RequestedObject& requested, const TimeBase& time, const CivilDateTime& civil,
                  const Observer& observer, const BodyTable& bodies) {
     const SkyObject& object = requested.object;
     const EquatorialHours place = SkyObjectApparentPlace(object, time, bodies);
@@ -155,22 +220,28 @@ void WriteObject(std::ostream& out, const RequestedObject& requested, const Time
     const Horizontal where = body ? Horizontal{bodies[object.index].azimuth, bodies[object.index].altitude}
                                   : HorizontalOfApparentPlace(time, place);
     const std::optional<double> magnitude = SkyObjectMagnitude(object, bodies);
-    out << "{\"object\":" << JsonText(requested.name);
-    WriteField(out, "title", JsonText(SkyObjectTitle(object)));
+    out += "{\"object\":";
+    AppendJsonText(out, requested.name);
+    AppendFieldName(out, "title");
+    AppendJsonText(out, SkyObjectTitle(object));
     WriteField(out, "ra", place.rightAscension);
     WriteField(out, "dec", place.declination);
     WriteField(out, "alt", ToDegrees(where.altitude));
     WriteField(out, "az", ToDegrees(where.azimuth));
-    WriteField(out, "magnitude", magnitude ? Number(*magnitude) : "null");
+    if (magnitude)
+        WriteField(out, "magnitude", *magnitude);
+    else
+        WriteField(out, "magnitude", "null");
     WriteRiseSetFields(out,
                        body ? bodies[object.index].riseSet
                                                           : FixedPlaceRiseSet(time, civil, observer, bodies, place),
                        observer);
-    out << "}\n";
+    out += "}\n";
 }
 
-void WriteBody(std::ostream& out, BodyId id, const BodyState& body) {
-    out << "{\"body\":" << Quoted(BodyName(id));
+void WriteBody(Text& out, BodyId id, const BodyState& body) {
+    out += "{\"body\":";
+    AppendQuoted(out, BodyName(id));
     WriteField(out, "ra", body.rightAscension);
     WriteField(out, "dec", body.declination);
     WriteField(out, "alt", ToDegrees(body.altitude));
@@ -178,17 +249,18 @@ void WriteBody(std::ostream& out, BodyId id, const BodyState& body) {
     WriteField(out, "magnitude", body.magnitude);
     // The Moon's record keeps the fraction negative while it waxes.
     WriteField(out, "fraction", std::abs(body.illuminatedFraction));
-    if (id == BodyId::Moon) WriteField(out, "waxing", body.illuminatedFraction < 0.0f ? "true" : "false");
+    if (id == BodyId::Moon) WriteField(out, "waxing", JsonBoolean(body.illuminatedFraction < 0.0f));
     WriteField(out, "diameter", body.apparentDiameter);
     WriteField(out, "distance", body.distance);
     WriteField(out, "helioLongitude", body.helioLongitude);
-    out << "}\n";
+    out += "}\n";
 }
 
-}  // namespace
-
-void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
-                          SkyDirection viewCentre, std::span<const RequestedObject> objects) {
+// The report of one instant appended to `out`. `sunAndMoonDay` keeps the Sun's and
+// the Moon's rising and setting from one instant to the next of the same date.
+void AppendEphemerisReport(Text& out, const CivilDateTime& clockReading, const Observer& observer,
+                           SkyDirection viewCentre, std::span<const RequestedObject> objects,
+                           SunMoonRiseSetOfDate& sunAndMoonDay) {
     TimeBase time;
     CivilDateTime civil;
     BodyTable bodies;
@@ -204,31 +276,51 @@ void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, 
                                                                ToRadians(viewCentre.altitudeDegrees));
     centre.rightAscension = centrePlace.rightAscension;
     centre.declination = centrePlace.declination;
-    ComputeEphemeris(time, civil, observer, bodies, centre);
+    ComputeEphemeris(time, civil, observer, bodies, centre, sunAndMoonDay);
     for (int index = 0; index < kBodyCount; ++index) {
         WriteRiseSet(out, BodyName(static_cast<BodyId>(index)), bodies[index].riseSet, observer);
-        out << "}\n";
+        out += "}\n";
     }
     WriteRiseSet(out, "view centre", centre.riseSet, observer);
     WriteField(out, "alt", viewCentre.altitudeDegrees);
     WriteField(out, "az", viewCentre.azimuthDegrees);
     WriteField(out, "ra", centre.rightAscension);
     WriteField(out, "dec", centre.declination);
-    out << "}\n";
+    out += "}\n";
 
-    out << "{\"moonPhase\":" << Quoted(PhaseName(bodies[BodyId::Moon].illuminatedFraction));
+    out += "{\"moonPhase\":";
+    AppendQuoted(out, PhaseName(bodies[BodyId::Moon].illuminatedFraction));
     WriteField(out, "localSiderealTime", time.localSiderealTime);
     WriteField(out, "localJulianDate", time.localJulianDate);
-    out << "}\n";
+    out += "}\n";
 
     for (const RequestedObject& requested : objects) WriteObject(out, requested, time, civil, observer, bodies);
 }
 
+}  // namespace
+
+void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
+                          SkyDirection viewCentre, std::span<const RequestedObject> objects) {
+    Text text;
+    SunMoonRiseSetOfDate sunAndMoonDay;
+    AppendEphemerisReport(text, clockReading, observer, viewCentre, objects, sunAndMoonDay);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
                          SkyDirection viewCentre, std::span<const RequestedObject> objects) {
+    Text text;
+    text.reserve(2 * kTableBlockBytes);
+    SunMoonRiseSetOfDate sunAndMoonDay;
     const long long last = platform::ToLocalMilliseconds(range.to);
     const long long stepMilliseconds = range.stepSeconds * 1000;
-    for (long long at = platform::ToLocalMilliseconds(range.from); at <= last; at += stepMilliseconds)
-        WriteEphemerisReport(out, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre,
-                             objects);
+    for (long long at = platform::ToLocalMilliseconds(range.from); at <= last; at += stepMilliseconds) {
+        AppendEphemerisReport(text, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre,
+                              objects, sunAndMoonDay);
+        if (text.size() >= kTableBlockBytes) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

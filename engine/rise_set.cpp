@@ -15,8 +15,16 @@ constexpr double kHorizontalRefraction = 0.0098902;  // radians, 34 arcminutes
 constexpr double kFrameNoonHours = 12.0;
 constexpr int kMoonRefinements = 3;
 
+// Puts the whole civil date and time back and rebuilds the time base, as a frame ends.
+void RestoreClock(TimeBase& time, CivilDateTime& civil, const Observer& observer, const CivilDateTime& saved) {
+    civil = saved;
+    InvalidateCache(time);
+    SetFromCivilFields(time, civil, observer);
+    CalendarFromJulian(time, civil, observer);
+}
+
 // Runs `work` with the clock in universal time (zone and daylight saving 0) at noon of
-// the current date, then puts the whole civil date and time back and rebuilds the time base.
+// the current date, then restores the clock.
 template <typename Work>
 void InUniversalTimeFrame(TimeBase& time, CivilDateTime& civil, const Observer& observer, Work work) {
     const CivilDateTime saved = civil;
@@ -30,10 +38,7 @@ void InUniversalTimeFrame(TimeBase& time, CivilDateTime& civil, const Observer& 
     SetFromCivilFields(time, civil, universal);
     CalendarFromJulian(time, civil, universal);
     work(universal);
-    civil = saved;
-    InvalidateCache(time);
-    SetFromCivilFields(time, civil, observer);
-    CalendarFromJulian(time, civil, observer);
+    RestoreClock(time, civil, observer, saved);
 }
 
 // Moves the clock to `hours` of the current date. A rise/set flag is never a time:
@@ -52,6 +57,26 @@ void RiseSetOfBody(const TimeBase& time, const CivilDateTime& civil, const Obser
                    const BodyState& body, double depression, RiseSetTimes& result) {
     RiseSet(time, civil, observer, ToRadians(15.0 * body.rightAscension), ToRadians(body.declination), depression,
             result);
+}
+
+bool SameObserver(const Observer& a, const Observer& b) {
+    return a.latitude == b.latitude && a.longitude == b.longitude && a.zoneOffsetMinutes == b.zoneOffsetMinutes &&
+           a.daylightSaving == b.daylightSaving && a.heightMetres == b.heightMetres;
+}
+
+bool SameRiseSet(const RiseSetTimes& a, const RiseSetTimes& b) {
+    return a.riseTime == b.riseTime && a.setTime == b.setTime && a.riseAzimuth == b.riseAzimuth &&
+           a.setAzimuth == b.setAzimuth;
+}
+
+// A record as the rise-and-set work left it, keeping where the body stands now and
+// its heliocentric longitude, which that work does not touch.
+void TakeRiseSetRecord(BodyState& record, const BodyState& kept) {
+    const BodyState now = record;
+    record = kept;
+    record.altitude = now.altitude;
+    record.azimuth = now.azimuth;
+    record.helioLongitude = now.helioLongitude;
 }
 
 }  // namespace
@@ -168,4 +193,28 @@ void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& obse
     RiseSetPlanetsAndCentre(time, civil, observer, bodies, centre);
     RiseSetSun(time, civil, observer, bodies);
     RiseSetMoon(time, civil, observer, bodies);
+}
+
+void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                      CentrePoint& centre, SunMoonRiseSetOfDate& kept) {
+    RiseSetPlanetsAndCentre(time, civil, observer, bodies, centre);
+    BodyState& sun = bodies[BodyId::Sun];
+    BodyState& moon = bodies[BodyId::Moon];
+    if (kept.valid && kept.year == civil.year && kept.month == civil.month && kept.day == civil.day &&
+        SameObserver(kept.observer, observer) && SameRiseSet(kept.moonBefore, moon.riseSet)) {
+        TakeRiseSetRecord(sun, kept.sun);
+        TakeRiseSetRecord(moon, kept.moon);
+        RestoreClock(time, civil, observer, CivilDateTime(civil));
+        return;
+    }
+    kept.valid = true;
+    kept.year = civil.year;
+    kept.month = civil.month;
+    kept.day = civil.day;
+    kept.observer = observer;
+    kept.moonBefore = moon.riseSet;
+    RiseSetSun(time, civil, observer, bodies);
+    RiseSetMoon(time, civil, observer, bodies);
+    kept.sun = sun;
+    kept.moon = moon;
 }

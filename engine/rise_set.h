@@ -34,3 +34,20 @@ void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer,
 // The three above, in that order.
 void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
                       CentrePoint& centre);
+
+// What RiseSetSun and RiseSetMoon leave in the Sun's and the Moon's records on one local
+// date. They work at noon universal time of the date, so the outcome hangs on the date,
+// the place and the Moon's rise-and-set record they start from alone: a table with
+// several instants a date works them out once.
+struct SunMoonRiseSetOfDate {
+    bool valid = false;
+    int16_t year = 0, month = 0, day = 0;
+    Observer observer;
+    RiseSetTimes moonBefore;
+    BodyState sun, moon;
+};
+
+// ComputeEphemeris, with the Sun's and the Moon's part taken from `kept` when it is for
+// the current date, the same place and the same Moon record; else worked out and kept.
+void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                      CentrePoint& centre, SunMoonRiseSetOfDate& kept);

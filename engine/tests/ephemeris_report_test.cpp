@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/civil_clock_reading.h"
 #include "sky_at.h"
 
 namespace {
@@ -183,6 +184,38 @@ TEST(EphemerisTable, OneReportPerInstant) {
         std::ostringstream table, expected;
         WriteEphemerisTable(table, {c.from, c.to, c.stepSeconds}, observer, {30.0, 90.0});
         for (const CivilDateTime& instant : c.instants) WriteEphemerisReport(expected, instant, observer, {30.0, 90.0});
+        EXPECT_EQ(table.str(), expected.str()) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+    }
+}
+
+// A table works the Sun's and the Moon's rising and setting out once a date; every
+// instant's report is still the one it has alone, with the objects' lines too. Far in
+// the north, where the Sun and the Moon stay up or down for days, and across midnight.
+TEST(EphemerisTable, InstantsOfOneDateAsEachAlone) {
+    Observer observer;
+    observer.latitude = 69.6;
+    observer.longitude = 18.9;
+    observer.zoneOffsetMinutes = 60;
+    observer.daylightSaving = 1;
+    const RequestedObject objects[] = {{"Sun", *SkyObjectNamed("Sun")},
+                                       {"Moon", *SkyObjectNamed("Moon")},
+                                       {"Arcturus", *SkyObjectNamed("Arcturus")}};
+    struct Case {
+        platform::ClockReading from, to;
+        long long stepSeconds;
+    };
+    const Case cases[] = {
+        {{2026, 5, 18, 0, 0, 0}, {2026, 5, 23, 23, 59, 59}, 5 * 3600},   // the Sun always up, the Moon coming and going
+        {{2026, 12, 20, 21, 0, 0}, {2026, 12, 23, 3, 0, 0}, 7 * 3600},  // the Sun never up
+        {{2026, 3, 3, 23, 58, 0}, {2026, 3, 4, 0, 2, 0}, 60},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream table, expected;
+        WriteEphemerisTable(table, {c.from, c.to, c.stepSeconds}, observer, kStartViewCentre, objects);
+        const long long last = platform::ToLocalMilliseconds(c.to);
+        for (long long at = platform::ToLocalMilliseconds(c.from); at <= last; at += c.stepSeconds * 1000)
+            WriteEphemerisReport(expected, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer,
+                                 kStartViewCentre, objects);
         EXPECT_EQ(table.str(), expected.str()) << c.from.year << "-" << c.from.month << "-" << c.from.day;
     }
 }
