@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 // Vocabulary of the periodic series of Jupiter, Saturn, Uranus and Neptune.
 // Every term is a coefficient (a polynomial in J1) times one or two sines or
@@ -79,5 +81,29 @@ struct Term {
 
 // Sum of the terms at the given arguments, in the unit the table is written in.
 double SumTerms(std::span<const Term> terms, const Arguments& args);
+
+// The series of one planet evaluated together. Their terms share a few dozen distinct
+// sines and cosines (sin J7 stands in scores of them): each is worked out once an
+// evaluation, and every sum is the very number SumTerms gives for its series.
+class SeriesGroup {
+public:
+    static constexpr std::size_t kMaxSeries = 8;
+    static constexpr std::size_t kMaxFactors = 64;
+
+    explicit SeriesGroup(std::initializer_list<std::span<const Term>> series);
+
+    // The sum of each series, in the order given (the rest zero).
+    std::array<double, kMaxSeries> Sums(const Arguments& args) const;
+
+private:
+    struct SharedTerm {
+        Coefficient coefficient;
+        uint8_t first, second;  // slots of the distinct factors
+    };
+    uint8_t SlotOf(const Factor& factor);
+
+    std::vector<Factor> factors_;  // distinct; slot 0 is the constant 1
+    std::vector<std::vector<SharedTerm>> series_;
+};
 
 }  // namespace outer_series

@@ -1,6 +1,7 @@
 #include "engine/planet_corrections.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/outer_perturbation_series.h"
 #include "engine/outer_perturbation_tables.h"
@@ -58,15 +59,52 @@ Arguments ComputeArguments(double T) {
     return a;
 }
 
+namespace {
+// c0 + c1 J1 + c2 J1^2
+double CoefficientValue(const Coefficient& c, double j1) { return c.c0 + (c.c1 + c.c2 * j1) * j1; }
+
+bool SameFactor(const Factor& a, const Factor& b) { return a.function == b.function && a.angle.multiple == b.angle.multiple; }
+}  // namespace
+
 double SumTerms(std::span<const Term> terms, const Arguments& args) {
     const double j1 = args.j[1];
     double sum = 0.0;
-    for (const Term& t : terms) {
-        const Coefficient& c = t.coefficient;
-        const double coefficient = c.c0 + (c.c1 + c.c2 * j1) * j1;
-        sum += coefficient * FactorValue(t.first, args) * FactorValue(t.second, args);
-    }
+    for (const Term& t : terms)
+        sum += CoefficientValue(t.coefficient, j1) * FactorValue(t.first, args) * FactorValue(t.second, args);
     return sum;
+}
+
+SeriesGroup::SeriesGroup(std::initializer_list<std::span<const Term>> series) {
+    if (series.size() > kMaxSeries) throw std::length_error("outer series: too many series in a group");
+    factors_.push_back(Factor{});
+    for (std::span<const Term> terms : series) {
+        std::vector<SharedTerm>& shared = series_.emplace_back();
+        for (const Term& t : terms) shared.push_back({t.coefficient, SlotOf(t.first), SlotOf(t.second)});
+    }
+}
+
+uint8_t SeriesGroup::SlotOf(const Factor& factor) {
+    // Every constant factor is the same 1, whatever angle it carries.
+    if (factor.function == Trig::One) return 0;
+    for (std::size_t slot = 1; slot < factors_.size(); ++slot)
+        if (SameFactor(factors_[slot], factor)) return static_cast<uint8_t>(slot);
+    if (factors_.size() == kMaxFactors) throw std::length_error("outer series: too many distinct factors");
+    factors_.push_back(factor);
+    return static_cast<uint8_t>(factors_.size() - 1);
+}
+
+std::array<double, SeriesGroup::kMaxSeries> SeriesGroup::Sums(const Arguments& args) const {
+    std::array<double, kMaxFactors> values;
+    for (std::size_t slot = 0; slot < factors_.size(); ++slot) values[slot] = FactorValue(factors_[slot], args);
+    const double j1 = args.j[1];
+    std::array<double, kMaxSeries> sums{};
+    for (std::size_t s = 0; s < series_.size(); ++s) {
+        double sum = 0.0;
+        for (const SharedTerm& t : series_[s])
+            sum += CoefficientValue(t.coefficient, j1) * values[t.first] * values[t.second];
+        sums[s] = sum;
+    }
+    return sums;
 }
 
 namespace {
@@ -145,6 +183,26 @@ const PlanetSeries* SeriesOf(int bodyId) {
     }
 }
 
+// The order of a planet's series in its group.
+enum SeriesIndex { kLongitude, kRadius, kOrbitLongitude, kEccentricity, kMeanAnomalyY, kSemiMajorAxis, kLatitude };
+
+SeriesGroup GroupOf(const PlanetSeries& planet) {
+    return SeriesGroup({planet.longitude.terms, planet.radius.terms, planet.orbitLongitude.terms,
+                        planet.eccentricity.terms, planet.meanAnomalyY.terms, planet.semiMajorAxis.terms,
+                        planet.latitude.terms});
+}
+
+const SeriesGroup& GroupOf(int bodyId) {
+    static const SeriesGroup jupiter = GroupOf(kJupiter), saturn = GroupOf(kSaturn), uranus = GroupOf(kUranus),
+                             neptune = GroupOf(kNeptune);
+    switch (bodyId) {
+        case kJupiterId: return jupiter;
+        case kSaturnId: return saturn;
+        case kUranusId: return uranus;
+        default: return neptune;
+    }
+}
+
 }  // namespace
 }  // namespace outer_series
 
@@ -153,19 +211,19 @@ PlanetCorrections OuterPlanetCorrections(int bodyId, double T, double e) {
     const PlanetSeries* planet = SeriesOf(bodyId);
     if (planet == nullptr) return {};
 
-    const Arguments args = ComputeArguments(T);
-    auto sum = [&args](const Series& s) { return s.scale * SumTerms(s.terms, args); };
+    const std::array<double, SeriesGroup::kMaxSeries> sums = GroupOf(bodyId).Sums(ComputeArguments(T));
+    auto sum = [&sums](const Series& s, SeriesIndex index) { return s.scale * sums[index]; };
 
     PlanetCorrections c;
-    c.dl = sum(planet->longitude);
-    c.dr = sum(planet->radius);
-    c.dv = sum(planet->orbitLongitude) * kRadiansPerDegree;
-    c.de = sum(planet->eccentricity);
+    c.dl = sum(planet->longitude, kLongitude);
+    c.dr = sum(planet->radius, kRadius);
+    c.dv = sum(planet->orbitLongitude, kOrbitLongitude) * kRadiansPerDegree;
+    c.de = sum(planet->eccentricity, kEccentricity);
     // Y / e turns a shift of the perihelion into one of the mean anomaly; a
     // circular orbit (e exactly 0) has no perihelion to shift.
-    const double perihelionShift = e != 0.0 ? sum(planet->meanAnomalyY) * kRadiansPerDegree / e : 0.0;
+    const double perihelionShift = e != 0.0 ? sum(planet->meanAnomalyY, kMeanAnomalyY) * kRadiansPerDegree / e : 0.0;
     c.dM = c.dv - perihelionShift;
-    c.da = sum(planet->semiMajorAxis);
-    c.db = sum(planet->latitude) * kRadiansPerDegree;
+    c.da = sum(planet->semiMajorAxis, kSemiMajorAxis);
+    c.db = sum(planet->latitude, kLatitude) * kRadiansPerDegree;
     return c;
 }

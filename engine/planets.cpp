@@ -20,6 +20,7 @@ constexpr double kLightDaysPerAU = 0.005775518;
 constexpr double kAberrationConstant = 0.000099387;  // radians
 constexpr int kPlanetCount = 8;
 constexpr int kPluto = static_cast<int>(BodyId::Pluto);
+constexpr int kLastInnerPlanet = static_cast<int>(BodyId::Mars);
 // Centuries from 1900 January 0.5 to J2000.0.
 constexpr double kCenturiesTo2000 = (2451545.0 - kEpoch1900) / kDaysPerCentury;
 
@@ -53,17 +54,17 @@ struct HeliocentricPass {
 };
 
 // Heliocentric place of planet p from its elements and series, the mean anomalies
-// taken light time τ (days) earlier; the distance is left to the caller.
+// taken light time τ (days) earlier; the distance is left to the caller. The series
+// of the planets beyond Mars hang on t alone: the caller gives them (`outer`).
 HeliocentricPass KeplerPass(int p, const PlanetElements (&elements)[kPlanetCount + 1], double lightTime,
-                            double earthAnomaly, double t) {
+                            double earthAnomaly, double t, const PlanetCorrections& outer) {
     const PlanetElementTable& table = kPlanetElements[p - 1];
     const PlanetElements& el = elements[p];
     double meanAnomalies[kPlanetCount + 1] = {};
     for (int j = 1; j <= kPlanetCount; ++j)
         meanAnomalies[j] =
             ToRadians(elements[j].meanLongitude - elements[j].perihelion - elements[j].dailyMotion * lightTime);
-    PlanetCorrections c = p <= 3 ? InnerPlanetCorrections(p, meanAnomalies, earthAnomaly, t)
-                                 : OuterPlanetCorrections(p, t, el.eccentricity);
+    PlanetCorrections c = p <= kLastInnerPlanet ? InnerPlanetCorrections(p, meanAnomalies, earthAnomaly, t) : outer;
     double e = el.eccentricity + c.de;
     double eccentricAnomaly = 0.0;
     double nu = SolveKepler(meanAnomalies[p] + c.dM, e, eccentricAnomaly);
@@ -119,9 +120,11 @@ void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& 
         const PlanetElementTable& table = kPlanetElements[p - 1];
         HeliocentricPass pass{};
         HeliocentricPass firstPass{};
+        const PlanetCorrections outer =
+            p > kLastInnerPlanet ? OuterPlanetCorrections(p, t, elements[p].eccentricity) : PlanetCorrections{};
         for (int k = 1; k <= 2; ++k) {
             pass = p == kPluto && plutoFromSeries ? PlutoPassFromSeries(t, lightTime)
-                                                  : KeplerPass(p, elements, lightTime, earthAnomaly, t);
+                                                  : KeplerPass(p, elements, lightTime, earthAnomaly, t, outer);
             pass.distance = DistanceFromEarth(pass, earthLongitude, earthRadius);
             lightTime = kLightDaysPerAU * pass.distance;
             if (k == 1) firstPass = pass;
