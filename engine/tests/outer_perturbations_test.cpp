@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/outer_perturbation_series.h"
+#include "engine/outer_perturbation_tables.h"
 #include "engine/planet_corrections.h"
 
 namespace {
@@ -265,6 +266,29 @@ TEST(OuterPlanetCorrections, LargestTermsMatchAHandComputation) {
         SCOPED_TRACE(testing::Message() << k.name << " at T " << k.T);
         const PlanetCorrections c = OuterPlanetCorrections(k.bodyId, k.T, kEccentricity);
         EXPECT_NEAR(k.actual(c), k.hand(k.T), k.tolerance);
+    }
+}
+
+// A group shares the sines and cosines of its series' terms; each sum must still be
+// the very number the terms give one by one, for every table and every slot.
+TEST(OuterSeriesGroup, SumsAreTheTermByTermSums) {
+    using namespace outer_series;
+    const std::span<const Term> saturn[] = {kSaturnOrbitLongitude, kSaturnEccentricity, kSaturnMeanAnomalyY,
+                                            kSaturnSemiMajorAxis, kSaturnLatitude};
+    const std::span<const Term> others[] = {kJupiterOrbitLongitude, kJupiterEccentricity, kUranusLongitude,
+                                            kUranusRadius, kUranusLatitude, kNeptuneLongitude,
+                                            kNeptuneRadius, kNeptuneLatitude};
+    const SeriesGroup saturnGroup({saturn[0], saturn[1], saturn[2], saturn[3], saturn[4]});
+    // Three planets' tables in one group: the factors of one must not stand in for another's.
+    const SeriesGroup mixedGroup({others[0], others[1], others[2], others[3], others[4], others[5], others[6],
+                                  others[7]});
+    for (double T : {-7.3, -1.0, 0.0, 0.26, 1.2, 3.9}) {
+        SCOPED_TRACE(testing::Message() << "T " << T);
+        const Arguments args = ComputeArguments(T);
+        const auto saturnSums = saturnGroup.Sums(args);
+        for (std::size_t i = 0; i < std::size(saturn); ++i) EXPECT_EQ(saturnSums[i], SumTerms(saturn[i], args)) << i;
+        const auto mixedSums = mixedGroup.Sums(args);
+        for (std::size_t i = 0; i < std::size(others); ++i) EXPECT_EQ(mixedSums[i], SumTerms(others[i], args)) << i;
     }
 }
 
