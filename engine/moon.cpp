@@ -1,6 +1,9 @@
 #include "engine/moon.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/coordinates.h"
 #include "engine/moon_series.h"
@@ -21,12 +24,84 @@ struct FundamentalArguments {
     double e;            // eccentricity factor
 };
 
-double SumTerms(const MoonTerm* terms, size_t count, const FundamentalArguments& args, bool cosine) {
+// The three series share many arguments (nearly every parallax term's is a longitude
+// term's): each distinct d·D + m·M + mp·M' + f·F is worked out once, with the sine, the
+// cosine or both that its terms take.
+constexpr std::size_t kMoonTermCount =
+    kMoonLongitudeTerms.size() + kMoonLatitudeTerms.size() + kMoonParallaxTerms.size();
+
+struct SharedArgument {
+    signed char d = 0, m = 0, mp = 0, f = 0;
+    bool sine = false, cosine = false;
+};
+
+template <std::size_t N>
+using ArgumentSlots = std::array<uint8_t, N>;
+
+struct SharedArguments {
+    std::array<SharedArgument, kMoonTermCount> arguments{};
+    std::size_t count = 0;
+    ArgumentSlots<kMoonLongitudeTerms.size()> longitude{};
+    ArgumentSlots<kMoonLatitudeTerms.size()> latitude{};
+    ArgumentSlots<kMoonParallaxTerms.size()> parallax{};
+};
+
+template <std::size_t N>
+constexpr ArgumentSlots<N> SlotsOf(SharedArguments& shared, const std::array<MoonTerm, N>& terms, bool cosine) {
+    ArgumentSlots<N> slots{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const MoonTerm& t = terms[k];
+        std::size_t slot = 0;
+        while (slot < shared.count && !(shared.arguments[slot].d == t.d && shared.arguments[slot].m == t.m &&
+                                        shared.arguments[slot].mp == t.mp && shared.arguments[slot].f == t.f))
+            ++slot;
+        if (slot == shared.count) shared.arguments[shared.count++] = {t.d, t.m, t.mp, t.f};
+        (cosine ? shared.arguments[slot].cosine : shared.arguments[slot].sine) = true;
+        slots[k] = static_cast<uint8_t>(slot);
+    }
+    return slots;
+}
+
+constexpr SharedArguments ShareArguments() {
+    SharedArguments shared;
+    shared.longitude = SlotsOf(shared, kMoonLongitudeTerms, false);
+    shared.latitude = SlotsOf(shared, kMoonLatitudeTerms, false);
+    shared.parallax = SlotsOf(shared, kMoonParallaxTerms, true);
+    return shared;
+}
+
+constexpr SharedArguments kSharedArguments = ShareArguments();
+static_assert(kMoonTermCount <= 256, "argument slots are bytes");
+
+// The sines and cosines of the shared arguments at one time (only those the terms take).
+struct ArgumentValues {
+    std::array<double, kMoonTermCount> sines, cosines;
+};
+
+void EvaluateArguments(const FundamentalArguments& args, ArgumentValues& values) {
+    for (std::size_t i = 0; i < kSharedArguments.count; ++i) {
+        const SharedArgument& a = kSharedArguments.arguments[i];
+        const double angle = a.d * args.d + a.m * args.m + a.mp * args.mp + a.f * args.f;
+        if (a.sine && a.cosine) {
+            const double sine = std::sin(angle), cosine = std::cos(angle);
+            values.sines[i] = sine;
+            values.cosines[i] = cosine;
+        } else if (a.sine) {
+            values.sines[i] = std::sin(angle);
+        } else {
+            values.cosines[i] = std::cos(angle);
+        }
+    }
+}
+
+// Sum of a series' terms, each its coefficient times the sine or cosine of its argument.
+template <std::size_t N>
+double SumTerms(const std::array<MoonTerm, N>& terms, const ArgumentSlots<N>& slots,
+                const std::array<double, kMoonTermCount>& trig, const FundamentalArguments& args) {
     double sum = 0.0;
-    for (size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < N; ++k) {
         const MoonTerm& term = terms[k];
-        double angle = term.d * args.d + term.m * args.m + term.mp * args.mp + term.f * args.f;
-        double value = term.coefficient * (cosine ? std::cos(angle) : std::sin(angle));
+        double value = term.coefficient * trig[slots[k]];
         if (term.ePower == 1) value *= args.e;
         if (term.ePower == 2) value *= args.e * args.e;
         sum += value;
@@ -82,15 +157,16 @@ void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& obs
     args.f = ToRadians(latitudeArgument);
     args.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
 
+    ArgumentValues values;
+    EvaluateArguments(args, values);
+    const SharedArguments& shared = kSharedArguments;
     double longitude = NormalizeModulo(
-        ToRadians(meanLongitude) +
-            ToRadians(SumTerms(kMoonLongitudeTerms.data(), kMoonLongitudeTerms.size(), args, false)),
+        ToRadians(meanLongitude) + ToRadians(SumTerms(kMoonLongitudeTerms, shared.longitude, values.sines, args)),
         kMoonFullCircle);
     double nodeRadians = ToRadians(node);
-    double latitude = ToRadians(SumTerms(kMoonLatitudeTerms.data(), kMoonLatitudeTerms.size(), args, false)) *
+    double latitude = ToRadians(SumTerms(kMoonLatitudeTerms, shared.latitude, values.sines, args)) *
                       (1.0 - 0.0004664 * std::cos(nodeRadians) - 0.0000754 * std::cos(w));
-    double parallaxDegrees =
-        kMoonMeanParallax + SumTerms(kMoonParallaxTerms.data(), kMoonParallaxTerms.size(), args, true);
+    double parallaxDegrees = kMoonMeanParallax + SumTerms(kMoonParallaxTerms, shared.parallax, values.cosines, args);
     time.moonParallax = ToRadians(parallaxDegrees);
 
     Nutation(time);
