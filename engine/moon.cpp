@@ -126,6 +126,19 @@ double SignedFraction(double moonLongitude, double moonLatitude, double sunLongi
 }  // namespace
 
 void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
+    const MoonPhaseArguments phase = ComputeMoonPlace(time, civil, observer, bodies);
+    ComputeMoonFraction(time, civil, observer, bodies, phase);
+}
+
+void ComputeMoonFraction(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                         const MoonPhaseArguments& phase) {
+    if (time.sunLongitude == kNotComputed) ComputeSun(time, civil, observer, bodies);
+    bodies[BodyId::Moon].illuminatedFraction = static_cast<float>(
+        SignedFraction(phase.longitude, phase.latitude, time.sunLongitude, phase.moonAnomaly, phase.sunAnomaly));
+}
+
+MoonPhaseArguments ComputeMoonPlace(TimeBase& time, const CivilDateTime& civil, const Observer& observer,
+                                    BodyTable& bodies) {
     double u = civil.hour + civil.minute / 60.0 + civil.second / 3600.0 - ZoneHours(observer);
     double a = JulianDate(civil.day, civil.month, civil.year) - kEpoch1900;
     double t = a / kDaysPerCentury + u / kHoursPerCentury;
@@ -175,9 +188,6 @@ void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& obs
     double distance = kEarthRadiusKm / std::sin(time.moonParallax);
     double diameter = kMeanMoonDiameter / (distance / kMeanMoonDistanceKm);
 
-    if (time.sunLongitude == kNotComputed) ComputeSun(time, civil, observer, bodies);
-    double fraction = SignedFraction(longitude, latitude, time.sunLongitude, args.mp, args.m);
-
     EquatorialRadians geocentric = EclipticToEquatorial(time, ToRadians(apparentLongitude), latitude);
     EquatorialHours place = TopocentricPlaceOf(time, civil, observer, geocentric, time.moonParallax);
 
@@ -185,7 +195,7 @@ void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& obs
     moon.rightAscension = place.rightAscension;
     moon.declination = place.declination;
     moon.magnitude = 0.0f;
-    moon.illuminatedFraction = static_cast<float>(fraction);
     moon.apparentDiameter = static_cast<float>(diameter);
     moon.distance = static_cast<float>(distance);
+    return {longitude, latitude, args.mp, args.m};
 }

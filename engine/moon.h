@@ -6,3 +6,20 @@
 // fields: fills the Moon record (place, signed illuminated fraction, diameter,
 // distance) and the parallax cache. Runs ComputeSun first when the Sun's cache is empty.
 void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies);
+
+// What the Moon's lit fraction takes from the lunar theory besides the Sun.
+struct MoonPhaseArguments {
+    double longitude = 0.0;    // geometric ecliptic longitude, radians
+    double latitude = 0.0;     // radians
+    double moonAnomaly = 0.0;  // radians
+    double sunAnomaly = 0.0;   // radians
+};
+
+// ComputeMoon in two halves: everything but the lit fraction, which needs no Sun; then
+// the fraction, running ComputeSun first when the Sun's cache is empty. A search that
+// computes the Moon over and over and keeps the last fraction alone runs the second
+// half once, after the last first half.
+MoonPhaseArguments ComputeMoonPlace(TimeBase& time, const CivilDateTime& civil, const Observer& observer,
+                                    BodyTable& bodies);
+void ComputeMoonFraction(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                         const MoonPhaseArguments& phase);

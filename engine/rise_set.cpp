@@ -150,8 +150,9 @@ void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer,
     InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
         BodyState& moon = bodies[BodyId::Moon];
         RiseSetTimes estimate = moon.riseSet;
+        MoonPhaseArguments phase;
         auto computeAndEstimate = [&]() {
-            ComputeMoon(time, civil, universal, bodies);
+            phase = ComputeMoonPlace(time, civil, universal, bodies);
             RiseSetOfBody(time, civil, universal, moon, MoonDepression(time.moonParallax), estimate);
         };
         computeAndEstimate();
@@ -185,6 +186,8 @@ void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer,
         for (int i = 0; i < kMoonRefinements; ++i)
             if (!refine(set)) break;
         moon.riseSet.setTime = set;
+        // The records keep the last computation's lit fraction, and the Sun it was worked out with.
+        ComputeMoonFraction(time, civil, universal, bodies, phase);
     });
 }
 
