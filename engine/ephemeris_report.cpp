@@ -9,6 +9,7 @@
 #include "engine/apparent_place.h"
 #include "engine/compute_all.h"
 #include "engine/coordinates.h"
+#include "engine/json_number.h"
 #include "engine/lunar_phase_name.h"
 #include "engine/numeric.h"
 #include "engine/rise_set.h"
@@ -24,19 +25,6 @@ constexpr std::size_t kTableBlockBytes = 1 << 16;
 // The report is built as text and written in one piece: a stream's insertions,
 // each with its sentry and locale, cost more than the astronomy of a table.
 using Text = std::string;
-
-// A JSON number with fifteen significant digits (a Julian date keeps its
-// fraction of a second); null for a non-finite value.
-void AppendNumber(Text& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char text[32];
-    // As printf's "%.15g" writes it, without the locale and format parsing.
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    out.append(text, written.ptr);
-}
 
 // A whole number as printf's "%0<width>lld" writes it: the sign, then zeros up to the width.
 void AppendPadded(Text& out, long long value, int width) {
@@ -68,7 +56,7 @@ void WriteField(Text& out, std::string_view name, std::string_view json) {
 
 void WriteField(Text& out, std::string_view name, double value) {
     AppendFieldName(out, name);
-    AppendNumber(out, value);
+    AppendJsonNumber(out, value);
 }
 
 std::string_view JsonBoolean(bool value) { return value ? "true" : "false"; }
@@ -121,9 +109,9 @@ void WriteInstant(Text& out, const TimeBase& time, const CivilDateTime& civil, c
     out += ",\"daylightSaving\":";
     out += JsonBoolean(observer.daylightSaving != 0);
     out += "},\"place\":{\"latitude\":";
-    AppendNumber(out, observer.latitude);
+    AppendJsonNumber(out, observer.latitude);
     out += ",\"longitude\":";
-    AppendNumber(out, observer.longitude);
+    AppendJsonNumber(out, observer.longitude);
     out += "}}\n";
 }
 
