@@ -8,7 +8,7 @@
 namespace installer {
 
 int CopyToDesktop(InstallerUi& ui, const Desktop& desktop, const std::string& setupFolder, const std::string& fileName,
-                  const std::string& destination, bool& overwriteAll, UninstallLog* log, platform::Status* logProblem) {
+                  const std::string& destination, bool& overwriteAll, UninstallLog* log) {
   const std::string source = JoinMachinePath(setupFolder, fileName);
   const std::string target = JoinMachinePath(destination, fileName);
   platform::Status copied = platform::CopyFile(desktop.root, source, target, false);
@@ -25,11 +25,7 @@ int CopyToDesktop(InstallerUi& ui, const Desktop& desktop, const std::string& se
       if (answer != ui::kIdYes) return msg::kCopyCancelled;
     }
   }
-  if (log) {
-    log->RecordFile(target);
-    platform::Status recorded = log->Save();
-    if (!recorded && logProblem) *logProblem = recorded;
-  }
+  if (log) log->RecordFile(target);
   platform::Result<bool> readOnly = platform::IsReadOnly(desktop.root, target);
   if (readOnly && *readOnly) platform::SetReadOnly(desktop.root, target, false);
   return 0;

@@ -12,11 +12,10 @@ namespace installer {
 
 // Copies `fileName` from the setup folder into `destination`. 0: copied, or skipped by the
 // user; 124: the user gave up. `overwriteAll` is the "Yes All" answer shared by a series of
-// copies. With a log, a copied file is recorded in it (a failed record is reported in
-// `logProblem`).
+// copies. With a log, a copied file is recorded in it; the caller saves the log once its step
+// is done, with what else the step recorded.
 int CopyToDesktop(InstallerUi& ui, const Desktop& desktop, const std::string& setupFolder, const std::string& fileName,
-                  const std::string& destination, bool& overwriteAll, UninstallLog* log = nullptr,
-                  platform::Status* logProblem = nullptr);
+                  const std::string& destination, bool& overwriteAll, UninstallLog* log = nullptr);
 
 // The path as one argument of a command line: unchanged without blanks, else its short form,
 // quoted when it still has blanks.

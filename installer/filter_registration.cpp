@@ -66,11 +66,10 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
                              const std::string& filtersRoot, bool copyLibraries, bool& overwriteAll) {
   InstallRun& run = stage.run;
   if (copyLibraries) {
-    platform::Status logProblem;
+    // The library is recorded now and saved in the log with the filter's keys, once per filter.
     const ResultCode copied = CopyToDesktop(run.ui, run.desktop, run.description.setupFolder, filter.filterDll,
-                                            stage.destination, overwriteAll, &stage.log, &logProblem);
+                                            stage.destination, overwriteAll, &stage.log);
     if (copied != kResultSuccess) return copied;
-    if (!logProblem) return msg::kFilterRegistrationFailed;
   }
   const std::string libraryPath = stage.destination + "\\" + filter.filterDll;
   const bool toDesktop = filter.hpcToDesktop;

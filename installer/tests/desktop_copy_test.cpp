@@ -53,6 +53,9 @@ TEST_F(DesktopCopy, CopiedFilesAreLoggedAndLoseTheirReadOnlyAttribute) {
   EXPECT_EQ(Copy("a.cab", overwriteAll, &log), 0);
   EXPECT_FALSE(*platform::IsReadOnly(desktop.root, "C:\\dest\\a.cab"));
   EXPECT_EQ(log.FileCount(), 1);
+  // The copy records; the step it belongs to saves the log once, with the rest of what it did.
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "unTarvik.log"));
+  ASSERT_TRUE(log.Save());
   EXPECT_NE(testing::ReadFile(scratch.path() / "unTarvik.log").find("Path=C:\\dest\\a.cab"), std::string::npos);
   // With the overwrite-all answer given, an existing file is replaced without a question.
   overwriteAll = true;
@@ -80,21 +83,6 @@ TEST_F(DesktopCopy, AFailingDiskLeavesThePreviousFileAndAsksAgain) {
     EXPECT_EQ(Copy("a.cab", overwriteAll), 0);
     EXPECT_EQ(testing::ReadFile(DesktopHost("C:/dest/a.cab")), "new");
   }
-}
-
-TEST_F(DesktopCopy, ALogThatCannotBeWrittenIsReportedAndTheCopyStands) {
-  UninstallLog log;
-  log.Open(scratch.path() / "unTarvik.log");
-  platform::Status logProblem;
-  bool overwriteAll = false;
-  {
-    platform::ScopedFileFault failing(platform::AtomicWriteFault::DiskFull, "unTarvik.log");
-    EXPECT_EQ(CopyToDesktop(ui, desktop, setupFolder, "a.cab", "C:\\dest", overwriteAll, &log, &logProblem), 0);
-  }
-  EXPECT_FALSE(logProblem);
-  EXPECT_FALSE(logProblem.message.empty());
-  EXPECT_EQ(testing::ReadFile(DesktopHost("C:/dest/a.cab")), "new");
-  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "unTarvik.log"));
 }
 
 TEST_F(DesktopCopy, PathsWithBlanksAreQuotedForTheCommandLine) {

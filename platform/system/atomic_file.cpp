@@ -99,10 +99,12 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-Status WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, AtomicWriteFault fault) {
+// Makes the temporary, lets `fill` write the content into it and flushes it to disk.
+template <typename Fill>
+Status WriteTemporary(const std::filesystem::path& temporary, AtomicWriteFault fault, Fill fill) {
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (file.fd < 0) return Status::Failure(StatusCode::IoError, Describe("could not create", temporary, errno));
-  if (Status written = WriteAll(file.fd, bytes, temporary, fault); !written) return written;
+  if (Status written = fill(file.fd); !written) return written;
   if (fault == AtomicWriteFault::SyncFails || ::fsync(file.fd) != 0) {
     const int error = fault == AtomicWriteFault::SyncFails ? EIO : errno;
     return Status::Failure(StatusCode::IoError, Describe("could not flush", temporary, error));
@@ -111,15 +113,15 @@ Status WriteTemporary(const std::filesystem::path& temporary, std::string_view b
   return Status::Success();
 }
 
-}  // namespace
-
-Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
+// The temporary written and renamed over `target`, or removed with `target` left as it was.
+template <typename Fill>
+Status ReplaceAtomically(const std::filesystem::path& target, AtomicWriteFault fault, Fill fill) {
   if (target.filename().empty())
     return Status::Failure(StatusCode::InvalidPath, "cannot write " + target.string() + ": not a file name");
   if (fault == AtomicWriteFault::None) fault = InjectedWriteFault(target);
   RemoveStaleTemporaries(target.parent_path());
   const std::filesystem::path temporary = TemporaryNameFor(target);
-  Status status = WriteTemporary(temporary, bytes, fault);
+  Status status = WriteTemporary(temporary, fault, [&](int fd) { return fill(fd, temporary, fault); });
   if (status) {
     if (fault == AtomicWriteFault::RenameFails || ::rename(temporary.c_str(), target.c_str()) != 0) {
       const int error = fault == AtomicWriteFault::RenameFails ? EIO : errno;
@@ -133,6 +135,24 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
   }
   SyncFolder(target.parent_path());
   return status;
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
+  return ReplaceAtomically(target, fault, [bytes](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
+    return WriteAll(fd, bytes, temporary, f);
+  });
+}
+
+Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault) {
+  return ReplaceAtomically(target, fault, [&source](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
+    if (f == AtomicWriteFault::WriteFails)
+      return Status::Failure(StatusCode::IoError, Describe("could not write", temporary, EIO));
+    if (f != AtomicWriteFault::DiskFull) return source.CopyInto(fd, temporary, source.Size());
+    if (Status half = source.CopyInto(fd, temporary, source.Size() / 2); !half) return half;
+    return Status::Failure(StatusCode::IoError, Describe("could not write", temporary, ENOSPC));
+  });
 }
 
 }  // namespace platform

@@ -23,4 +23,9 @@ namespace platform {
 Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            AtomicWriteFault fault = AtomicWriteFault::None);
 
+// Replaces `target` with a copy of `source` as it was opened, in the same way, without holding
+// the whole file in memory.
+Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& target,
+                          AtomicWriteFault fault = AtomicWriteFault::None);
+
 }  // namespace platform

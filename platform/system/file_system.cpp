@@ -190,9 +190,10 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
   if (!fs::is_directory(StatusOf(target->parent_path()))) return Missing(to, "the folder of");
   // Read through the safe opening (a pipe swapped in after the check above cannot block), and
   // written atomically, so a failed copy leaves the target as it was.
-  Result<std::string> bytes = ReadHostFile(*source, kMaxCopiedFileBytes);
-  if (!bytes) return Status::Failure(bytes.status.code, "could not copy \"" + std::string(from) + "\": " + bytes.status.message);
-  if (Status written = WriteFileAtomically(*target, *bytes); !written) return written;
+  Result<ReadableFile> opened = ReadableFile::Open(*source);
+  Status readable = opened ? opened->FitsIn(kMaxCopiedFileBytes) : opened.status;
+  if (!readable) return Status::Failure(readable.code, "could not copy \"" + std::string(from) + "\": " + readable.message);
+  if (Status written = CopyFileAtomically(*opened, *target); !written) return written;
   // The copy keeps the file's permissions, as a copy does (a program stays runnable).
   std::error_code error;
   fs::permissions(*target, StatusOf(*source).permissions(), error);

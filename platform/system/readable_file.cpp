@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -63,10 +64,14 @@ Result<ReadableFile> ReadableFile::Open(const std::filesystem::path& file) {
   return opened;
 }
 
+Status ReadableFile::FitsIn(std::uintmax_t maxBytes) const {
+  if (size_ <= maxBytes) return Status::Success();
+  return Status::Failure(StatusCode::TooLarge, "could not read " + path_.string() + ": " + std::to_string(size_) +
+                                                   " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+}
+
 Result<std::string> ReadableFile::ReadAll(std::uintmax_t maxBytes) {
-  if (size_ > maxBytes)
-    return Status::Failure(StatusCode::TooLarge, "could not read " + path_.string() + ": " + std::to_string(size_) +
-                                                     " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+  if (Status fits = FitsIn(maxBytes); !fits) return fits;
   std::string content(static_cast<std::size_t>(size_), '\0');
   std::size_t filled = 0;
   while (filled < content.size()) {
@@ -91,6 +96,48 @@ Status ReadableFile::ReadAt(std::uintmax_t offset, std::span<char> bytes) {
       return Status::Failure(StatusCode::IoError, "could not read " + path_.string() + ": it ends at byte " +
                                                       std::to_string(offset + filled));
     filled += static_cast<std::size_t>(got);
+  }
+  return Status::Success();
+}
+
+Status ReadableFile::CopyInto(int targetFd, const std::filesystem::path& target, std::uintmax_t bytes) {
+  const auto failed = [&](int error) {
+    return Status::Failure(StatusCode::IoError, "could not copy " + path_.string() + " into " + target.string() + ": " +
+                                                    std::strerror(error));
+  };
+  const auto endsEarly = [&](std::uintmax_t at) {
+    return Status::Failure(StatusCode::IoError, "could not copy " + path_.string() + ": it ends at byte " + std::to_string(at));
+  };
+  off_t offset = 0;
+  std::uintmax_t left = bytes;
+  // In the kernel, page cache to page cache; another file system or an older kernel may refuse
+  // it before a byte is copied, and then the bytes go through a small buffer.
+  while (left > 0) {
+    const ssize_t copied = ::copy_file_range(fd_, &offset, targetFd, nullptr, left, 0);
+    if (copied < 0 && errno == EINTR) continue;
+    if (copied < 0 && offset == 0 &&
+        (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM))
+      break;
+    if (copied < 0) return failed(errno);
+    if (copied == 0) return endsEarly(static_cast<std::uintmax_t>(offset));
+    left -= static_cast<std::uintmax_t>(copied);
+  }
+  constexpr std::size_t kBufferBytes = 1 << 20;
+  std::string buffer(left > 0 ? static_cast<std::size_t>(std::min<std::uintmax_t>(left, kBufferBytes)) : 0, '\0');
+  while (left > 0) {
+    const std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(left, buffer.size()));
+    const ssize_t got = ::pread(fd_, buffer.data(), chunk, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Failure("read", path_, errno);
+    if (got == 0) return endsEarly(static_cast<std::uintmax_t>(offset));
+    for (std::size_t done = 0; done < static_cast<std::size_t>(got);) {
+      const ssize_t put = ::write(targetFd, buffer.data() + done, static_cast<std::size_t>(got) - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return failed(errno);
+      done += static_cast<std::size_t>(put);
+    }
+    offset += got;
+    left -= static_cast<std::uintmax_t>(got);
   }
   return Status::Success();
 }

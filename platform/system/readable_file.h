@@ -28,11 +28,19 @@ class ReadableFile {
   // Bytes in the file when it was opened.
   std::uintmax_t Size() const { return size_; }
 
+  // TooLarge, naming the file, when it is longer than `maxBytes`.
+  Status FitsIn(std::uintmax_t maxBytes) const;
+
   // The whole file; a file longer than `maxBytes` is refused (TooLarge) without reading it.
   Result<std::string> ReadAll(std::uintmax_t maxBytes);
 
   // Exactly bytes.size() bytes from `offset`; IoError when the file ends before.
   Status ReadAt(std::uintmax_t offset, std::span<char> bytes);
+
+  // The first `bytes` bytes appended to the open file `targetFd` (named `target` in messages),
+  // copied by the kernel where it can, never through a buffer of the whole file; IoError when
+  // this file ends before or the target cannot take them.
+  Status CopyInto(int targetFd, const std::filesystem::path& target, std::uintmax_t bytes);
 
  private:
   ReadableFile(int fd, std::uintmax_t size, std::filesystem::path path);

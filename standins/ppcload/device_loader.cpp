@@ -43,11 +43,13 @@ SourceFiles SetupFolderFiles(const fs::path& setupFolder) {
   return [setupFolder](const std::string& name) -> platform::Result<SourceFile> {
     platform::Result<fs::path> file = FileInFolder(setupFolder, name);
     if (!file) return file.status;
-    platform::Result<std::string> bytes = platform::ReadHostFile(*file, kMaxDistributionFileBytes);
-    if (!bytes) return bytes.status;
+    platform::Result<platform::ReadableFile> opened = platform::ReadableFile::Open(*file);
+    if (!opened) return opened.status;
+    if (platform::Status fits = opened->FitsIn(kMaxDistributionFileBytes); !fits) return fits;
     std::error_code error;
     const fs::perms permissions = fs::status(*file, error).permissions();
-    return SourceFile{std::move(*bytes), !error && (permissions & fs::perms::owner_exec) != fs::perms::none};
+    return SourceFile{{}, !error && (permissions & fs::perms::owner_exec) != fs::perms::none,
+                      std::make_shared<platform::ReadableFile>(std::move(*opened))};
   };
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/system/atomic_file.h"
 #include "platform/system/file_system.h"
 #include "platform/system/readable_file.h"
 #include "platform/system/registry.h"
@@ -32,6 +33,7 @@ struct PlannedWrite {
   std::string devicePath;
   fs::path hostPath;
   std::string bytes;
+  std::shared_ptr<platform::ReadableFile> source;  // copied instead of `bytes` when set
   bool executable = false;
   std::optional<std::string> replaced;  // the bytes of the file there before
   fs::perms replacedPermissions = fs::perms::none;
@@ -146,12 +148,12 @@ class Installation {
           Fail(InstallFailure::MissingSource, AtLine(step.line) + source.status.message);
           return false;
         }
-        write = PlannedWrite{DevicePathIn(request_.installDir, file->path), {}, std::move(source->bytes), source->executable,
-                             std::nullopt, fs::perms::none};
+        write = PlannedWrite{DevicePathIn(request_.installDir, file->path), {}, std::move(source->bytes), source->file,
+                             source->executable, std::nullopt, fs::perms::none};
       } else if (const auto* shortcut = std::get_if<ShortcutStep>(&step.action)) {
         write = PlannedWrite{DevicePathIn(request_.installDir, shortcut->path), {},
-                             ShortcutText(DevicePathIn(request_.installDir, shortcut->target)), false, std::nullopt,
-                             fs::perms::none};
+                             ShortcutText(DevicePathIn(request_.installDir, shortcut->target)), nullptr, false,
+                             std::nullopt, fs::perms::none};
       }
       if (write && !PlanWrite(step.line, *write, registryFile)) return false;
     }
@@ -182,7 +184,7 @@ class Installation {
       write.replacedPermissions = fs::status(*host, error).permissions();
       write.replaced = std::move(*replaced);
     }
-    const std::uint64_t taken = WholeBlocks(write.bytes.size(), block_);
+    const std::uint64_t taken = WholeBlocks(write.source ? write.source->Size() : write.bytes.size(), block_);
     if (taken > existing) report_.bytesNeeded += taken - existing;
     return true;
   }
@@ -224,7 +226,9 @@ class Installation {
     if (const auto* registry = std::get_if<RegistryStep>(&step.action)) return WriteRegistry(step.line, *registry);
     if (!MakeFolder(step.line, ParentFolder(write->devicePath))) return false;
     writtenFiles_.push_back(&*write);
-    if (platform::Status written = platform::WriteWholeFile(device_, write->devicePath, write->bytes); !written) {
+    const platform::Status written = write->source ? platform::CopyFileAtomically(*write->source, write->hostPath)
+                                                   : platform::WriteWholeFile(device_, write->devicePath, write->bytes);
+    if (!written) {
       Fail(InstallFailure::FileNotWritten, AtLine(step.line) + written.message);
       return false;
     }

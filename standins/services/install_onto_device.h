@@ -6,19 +6,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/system/device_paths.h"
+#include "platform/system/readable_file.h"
 #include "platform/system/status.h"
 #include "standins/services/install_script.h"
 
 namespace standins {
 
-// A file of the distribution, as a `file` step writes it.
+// A file of the distribution, as a `file` step writes it: its bytes, or a file opened on the host
+// that is copied as it stands when the step is taken (a large program is not held in memory).
 struct SourceFile {
   std::string bytes;
   bool executable = false;  // a program: it is made runnable on the device
+  std::shared_ptr<platform::ReadableFile> file = nullptr;  // when set, the content instead of `bytes`
 };
 
 // Where the files of `file` steps come from: the setup folder, or the members of a cabinet.

@@ -48,18 +48,31 @@ TEST(AtomicFile, TemporariesOfKilledWritersGoWhenTheFolderIsNextWritten) {
   for (const std::string& name : kept) EXPECT_EQ(ReadHostText(temp.path() / name), "keep me") << name;
 }
 
+// Replaces `target` with `content`, from memory or copied from a file holding it.
+Status ReplaceWith(bool copied, const std::filesystem::path& target, const std::string& content, AtomicWriteFault fault) {
+  if (!copied) return WriteFileAtomically(target, content, fault);
+  const auto source = target.parent_path() / "source";
+  std::filesystem::create_directory(source);
+  WriteHostFile(source / "content", content);
+  Result<ReadableFile> opened = ReadableFile::Open(source / "content");
+  std::filesystem::remove_all(source);  // the open file is copied as it stands
+  return opened ? CopyFileAtomically(*opened, target, fault) : opened.status;
+}
+
 TEST(AtomicFile, EveryFailureLeavesThePreviousFileIntact) {
-  for (AtomicWriteFault fault : {AtomicWriteFault::DiskFull, AtomicWriteFault::WriteFails, AtomicWriteFault::SyncFails,
-                                 AtomicWriteFault::RenameFails}) {
-    TempFolder temp;
-    const auto file = temp.path() / "registry.txt";
-    WriteHostFile(file, "previous content");
-    Status status = WriteFileAtomically(file, "new content that does not arrive", fault);
-    ASSERT_FALSE(status) << static_cast<int>(fault);
-    EXPECT_EQ(status.code, StatusCode::IoError);
-    EXPECT_NE(status.message.find("left unchanged"), std::string::npos) << status.message;
-    EXPECT_EQ(ReadHostText(file), "previous content");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1) << "temporary left behind";
+  for (bool copied : {false, true}) {
+    for (AtomicWriteFault fault : {AtomicWriteFault::DiskFull, AtomicWriteFault::WriteFails,
+                                   AtomicWriteFault::SyncFails, AtomicWriteFault::RenameFails}) {
+      TempFolder temp;
+      const auto file = temp.path() / "registry.txt";
+      WriteHostFile(file, "previous content");
+      Status status = ReplaceWith(copied, file, "new content that does not arrive", fault);
+      ASSERT_FALSE(status) << static_cast<int>(fault) << (copied ? " copied" : "");
+      EXPECT_EQ(status.code, StatusCode::IoError);
+      EXPECT_NE(status.message.find("left unchanged"), std::string::npos) << status.message;
+      EXPECT_EQ(ReadHostText(file), "previous content");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1) << "temporary left behind";
+    }
   }
 }
 
@@ -85,6 +98,44 @@ TEST(AtomicFile, AFaultInForceReachesWritesThatPassNoneOfTheirOwn) {
   EXPECT_EQ(ReadHostText(log), "log 3");
   EXPECT_TRUE(WriteFileAtomically(registry, "new registry"));
   EXPECT_EQ(ReadHostText(registry), "new registry");
+}
+
+TEST(AtomicFile, ACopyHasTheSourceBytesWhereverTheSourceLies) {
+  // Larger than the copy buffer; from another file system (a memory one, when there is one) the
+  // kernel may refuse to copy, and the bytes go through the buffer.
+  std::string content(3 * 1024 * 1024 + 17, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 131 % 251);
+  TempFolder temp;
+  std::vector<std::filesystem::path> sources = {temp.path() / "program"};
+  if (std::filesystem::is_directory("/dev/shm")) sources.push_back("/dev/shm/noctaris-copy-test-" + std::to_string(::getpid()));
+  for (const auto& source : sources) {
+    WriteHostFile(source, content);
+    Result<ReadableFile> opened = ReadableFile::Open(source);
+    ASSERT_TRUE(opened) << opened.status.message;
+    const auto target = temp.path() / "copy.exe";
+    WriteHostFile(target, "older program");
+    EXPECT_TRUE(CopyFileAtomically(*opened, target)) << source;
+    EXPECT_TRUE(ReadHostText(target) == content) << source;
+    EXPECT_TRUE(CopyFileAtomically(*opened, temp.path() / "again.exe"));  // a second copy starts at the beginning
+    EXPECT_TRUE(ReadHostText(temp.path() / "again.exe") == content) << source;
+    std::filesystem::remove(source);
+  }
+}
+
+TEST(AtomicFile, ASourceThatShrankAfterOpeningLeavesTheTargetAsItWas) {
+  TempFolder temp;
+  const auto source = temp.path() / "program";
+  const auto target = temp.path() / "copy.exe";
+  WriteHostFile(source, "a program of forty bytes, give or take..");
+  WriteHostFile(target, "older program");
+  Result<ReadableFile> opened = ReadableFile::Open(source);
+  ASSERT_TRUE(opened);
+  std::filesystem::resize_file(source, 10);
+  const Status status = CopyFileAtomically(*opened, target);
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.message.find("ends at byte 10"), std::string::npos) << status.message;
+  EXPECT_EQ(ReadHostText(target), "older program");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 2) << "temporary left behind";
 }
 
 TEST(AtomicFile, MissingFolderIsReportedWithTheFileName) {
