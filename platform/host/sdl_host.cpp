@@ -276,16 +276,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error,
-                                  int* shownScale) {
+}  // namespace host
+
+// The module's one export; everything else in it stays hidden.
+extern "C" __attribute__((visibility("default"))) host::Host* NoctarisOpenSdlHost(int width, int height, int scale,
+                                                                                 const char* title, std::string* error,
+                                                                                 int* shownScale) {
+    using namespace host;
     if (width < 1 || height < 1 || scale < 0 || scale > kMaxScale) {
         if (error) *error = "window size or scale out of range";
         return nullptr;
     }
-    auto host = std::make_unique<SdlHost>(width, height, scale);
-    if (!host->Open(title, error)) return nullptr;
-    if (shownScale) *shownScale = host->Scale();
-    return host;
+    auto window = std::make_unique<SdlHost>(width, height, scale);
+    if (!window->Open(title, error)) return nullptr;
+    if (shownScale) *shownScale = window->Scale();
+    return window.release();
 }
 
-}  // namespace host
+[[maybe_unused]] static constexpr host::OpenSdlHostEntry* kEntryMatchesItsType = &NoctarisOpenSdlHost;
