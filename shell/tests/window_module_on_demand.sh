@@ -1,7 +1,7 @@
 #!/bin/sh
 # The programs start without SDL, the INDI client library or libgps: the window and the field
-# clients are modules loaded when first needed. A program whose window module is missing still
-# runs headless, and says which module it could not load when asked for a window.
+# clients are modules loaded when first needed. A program whose modules are missing still runs
+# headless, and says which module it could not load when asked for a window, a mount or a GPS.
 #   window_module_on_demand.sh NOCTARIS PROGRAM...
 set -eu
 noctaris=$1
@@ -37,4 +37,18 @@ grep -q "$work/alone/libnoctaris_window.so: cannot open shared object file" "$wo
   cat "$work/alone.err" >&2
   exit 1
 }
-echo "no window libraries at start; without its module: $(cat "$work/alone.err")"
+# Nor are the field clients beside it: a mount or a GPS asked for at start names their module.
+for option in "--telescope localhost:1" "--place gps --gps localhost:1"; do
+  # shellcheck disable=SC2086 # the option's words are meant to split
+  if "$work/alone/noctaris" --headless --device-root "$work/device" $option --script "$work/first-frame.script" \
+       2> "$work/field.err"; then
+    echo "$option ran without the field clients module" >&2
+    exit 1
+  fi
+  grep -q "$work/alone/libnoctaris_field_clients.so: cannot open shared object file" "$work/field.err" || {
+    echo "$option: the missing field clients module is not named:" >&2
+    cat "$work/field.err" >&2
+    exit 1
+  }
+done
+echo "no window or field libraries at start; without the window module: $(cat "$work/alone.err")"
