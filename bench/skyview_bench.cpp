@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -210,11 +211,17 @@ struct VirtualDisplay {
         if (posix_spawnp(&server, argv[0], &actions, nullptr, argv.data(), environ) != 0) server = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
-        // The server writes its display number once it accepts clients.
+        // The server writes its display number once it accepts clients, and then a newline in a
+        // write of its own: a pipe closed before the newline arrives ends the server.
         char number[16] = {};
-        const ssize_t got = server != 0 ? read(ready[0], number, sizeof number - 1) : 0;
+        size_t got = 0;
+        while (server != 0 && got < sizeof number - 1 && std::strchr(number, '\n') == nullptr) {
+            const ssize_t part = read(ready[0], number + got, sizeof number - 1 - got);
+            if (part <= 0) break;
+            got += static_cast<size_t>(part);
+        }
         close(ready[0]);
-        if (got <= 0) return;
+        if (got == 0) return;
         // The number may come before the server takes connections on its socket: wait
         // for the socket (a few seconds at most).
         const int display = std::atoi(number);

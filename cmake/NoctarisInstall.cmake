@@ -6,8 +6,9 @@ include(GNUInstallDirs)
 set(NOCTARIS_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/noctaris)
 
 # The program and the libraries it loads (the drawing library is shared with the extension
-# library) find each other in that one folder.
-set(NOCTARIS_INSTALLED_TARGETS noctaris nx noctaris_gfx)
+# library; the window and the field clients are modules loaded when needed) find each other in
+# that one folder.
+set(NOCTARIS_INSTALLED_TARGETS noctaris nx noctaris_gfx noctaris_window noctaris_field_clients)
 set_target_properties(${NOCTARIS_INSTALLED_TARGETS} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${NOCTARIS_INSTALLED_TARGETS}
         RUNTIME DESTINATION ${NOCTARIS_PRIVATE_DIR}

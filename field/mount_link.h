@@ -33,6 +33,8 @@ struct MountEvent {
 
 using MountSink = std::function<void(const MountEvent&)>;
 
+class MountClient;
+
 // The angle between two equatorial places, in degrees.
 double SeparationDegrees(double ra1Hours, double dec1Degrees, double ra2Hours, double dec2Degrees);
 
@@ -72,11 +74,10 @@ public:
     std::string LastMessage() const;
 
 private:
-    class Client;
     void Deliver(const MountEvent& event);
 
     MountSink sink_;
-    std::unique_ptr<Client> client_;
+    std::unique_ptr<MountClient> client_;  // in the field clients module
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<MountPointing> pointing_;

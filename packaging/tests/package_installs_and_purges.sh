@@ -88,6 +88,12 @@ private_files | diff "$work/private.before" - || fail "running the installed pro
 # The installed files draw the same sky as the build.
 render "$build/noctaris" "$work/built.png"
 cmp "$work/built.png" "$work/installed.png" || fail "the installed program renders another picture than the build"
+# The window module is found beside the installed program (SDL's dummy driver, asked for by name,
+# counts as a display; a script with nothing to do ends at the first frame).
+echo "# nothing to do" > "$work/first-frame.script"
+(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+  SDL_VIDEODRIVER=dummy noctaris --clock "2026-01-15 21:00:00" --script "$work/first-frame.script") \
+  || fail "the installed program opens no window"
 for program in /usr/lib/noctaris/*; do
   [ -x "$program" ] && [ ! -d "$program" ] || continue
   if env -u LD_LIBRARY_PATH ldd "$program" | grep -q "not found"; then

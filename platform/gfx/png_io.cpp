@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace gfx {
@@ -11,12 +13,27 @@ namespace gfx {
 namespace {
 constexpr int kRgbBytes = 3;
 
+// libpng's allocations, noting a failure: libpng reports it as any other error, and a picture
+// not written for want of memory is the program's shortage, not the file's fault.
+struct PngMemory {
+    bool exhausted = false;
+};
+
+png_voidp AllocateForPng(png_structp png, png_alloc_size_t size) {
+    void* block = std::malloc(size);
+    if (block == nullptr) static_cast<PngMemory*>(png_get_mem_ptr(png))->exhausted = true;
+    return block;
+}
+
+void FreeForPng(png_structp, png_voidp block) { std::free(block); }
+
 // Writes 8-bit RGB rows as a PNG to an open file. Charts are flat areas of few
 // colours: no row filter and the fastest deflate keep them small at a fraction of
 // the cost of libpng's default search for the best filter of every row. Only plain
 // data lives in this frame, as libpng leaves it by longjmp on an error.
-bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const unsigned char* rgb) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const unsigned char* rgb, PngMemory* memory) {
+    png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, memory,
+                                                AllocateForPng, FreeForPng);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -48,11 +65,14 @@ bool WritePng(const Surface& surface, const std::string& path) {
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
+    PngMemory memory;
     const bool written = WriteRgbPng(file, static_cast<png_uint_32>(surface.width),
-                                     static_cast<png_uint_32>(surface.height), rgb.data());
+                                     static_cast<png_uint_32>(surface.height), rgb.data(), &memory);
     // A file that could not be written whole (a full disk shows at the close) is no picture.
     if (std::fclose(file) != 0 || !written) {
         std::remove(path.c_str());
+        // Short of memory, as when the rows above could not be had.
+        if (memory.exhausted) throw std::bad_alloc();
         return false;
     }
     return true;

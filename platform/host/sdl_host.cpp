@@ -66,6 +66,20 @@ bool HasDisplay() {
     return !invisible || (requested && std::strcmp(requested, driver) == 0);
 }
 
+// The screen is drawn by the CPU and only enlarged by a whole factor, which SDL's software renderer
+// does as well as a graphics card. On X11 its pixels go to the server through shared memory with no
+// GL driver loaded; loading one costs more at start than the whole first frame (hundreds of
+// milliseconds under a software GL, tens of megabytes on any). There SDL is told to keep the
+// window's own framebuffer (it would otherwise put a GL renderer behind it) and the software
+// renderer comes first; elsewhere (Wayland) the accelerated one does. The environment's
+// SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise.
+bool PrefersSoftwareRenderer() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return false;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return true;
+}
+
 // The usable area of the display the window opens on (the desktop without panels).
 SDL_Rect UsableDisplayArea() {
     SDL_Rect area{0, 0, 0, 0};
@@ -114,9 +128,10 @@ public:
         if (!window_) return Fail(error);
         PlaceOnDisplay(area, fit);
         SDL_ShowWindow(window_);
-        // The accelerated renderer when it works to the end (short of memory its texture may
-        // fail), else SDL's software renderer, which needs no graphics driver.
-        if (!CreateRendererWithTexture(0) && !CreateRendererWithTexture(SDL_RENDERER_SOFTWARE)) return Fail(error);
+        // Each renderer in turn until one works to the end (short of memory its texture may fail).
+        const bool softwareFirst = PrefersSoftwareRenderer();
+        const Uint32 first = softwareFirst ? SDL_RENDERER_SOFTWARE : 0, second = softwareFirst ? 0 : SDL_RENDERER_SOFTWARE;
+        if (!CreateRendererWithTexture(first) && !CreateRendererWithTexture(second)) return Fail(error);
         startTicks_ = SDL_GetTicks64();
         Draw();
         SDL_RenderPresent(renderer_);
@@ -276,16 +291,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Host> OpenSdlHost(int width, int height, int scale, const std::string& title, std::string* error,
-                                  int* shownScale) {
+}  // namespace host
+
+// The module's one export; everything else in it stays hidden.
+extern "C" __attribute__((visibility("default"))) host::Host* NoctarisOpenSdlHost(int width, int height, int scale,
+                                                                                 const char* title, std::string* error,
+                                                                                 int* shownScale) {
+    using namespace host;
     if (width < 1 || height < 1 || scale < 0 || scale > kMaxScale) {
         if (error) *error = "window size or scale out of range";
         return nullptr;
     }
-    auto host = std::make_unique<SdlHost>(width, height, scale);
-    if (!host->Open(title, error)) return nullptr;
-    if (shownScale) *shownScale = host->Scale();
-    return host;
+    auto window = std::make_unique<SdlHost>(width, height, scale);
+    if (!window->Open(title, error)) return nullptr;
+    if (shownScale) *shownScale = window->Scale();
+    return window.release();
 }
 
-}  // namespace host
+[[maybe_unused]] static constexpr host::OpenSdlHostEntry* kEntryMatchesItsType = &NoctarisOpenSdlHost;

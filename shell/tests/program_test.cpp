@@ -104,7 +104,7 @@ TEST(Program, ShortOfMemoryItEndsWithAMessageAndStatusOne) {
     const std::string arguments = " --headless --device-root " + app_testing::Quote((folder / "device").string()) +
                                   " --render " + app_testing::Quote((folder / "sky.png").string());
     const MemoryLimitRuns runs =
-        RunUnderMemoryLimits("noctaris", 24 * 1024, 48 * 1024, 1024, [&](const std::string& limit) {
+        RunUnderMemoryLimits("noctaris", 8 * 1024, 24 * 1024, 512, [&](const std::string& limit) {
             const ProgramRun run = app_testing::RunCommand(limit + " " + app_testing::Quote(NOCTARIS_PROGRAM) + arguments);
             return std::pair{run.exitCode, run.output};
         });

@@ -156,7 +156,7 @@ TEST_F(Peghelp, ShortOfMemoryItEndsWithAMessageAndStatusOne) {
   platform::testing::WriteHostFile(scriptFile, "expect-text Noctaris Help\n");
   const std::string arguments = "NX2000.htp --headless --device-root '" + (folder_.path() / "device").string() +
                                 "' --script '" + scriptFile.string() + "'";
-  const MemoryLimitRuns runs = RunUnderMemoryLimits("peghelp", 20 * 1024, 36 * 1024, 512, [&](const std::string& limit) {
+  const MemoryLimitRuns runs = RunUnderMemoryLimits("peghelp", 6 * 1024, 20 * 1024, 512, [&](const std::string& limit) {
     const Finished run = RunPeghelp(arguments, limit);
     return std::pair{run.exitCode, run.output};
   });
