@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kMinutesPerHour = 60;
 
 // A JSON number with fifteen significant digits (a Julian date keeps its

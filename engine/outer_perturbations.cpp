@@ -4,6 +4,7 @@
 
 #include "engine/outer_perturbation_series.h"
 #include "engine/outer_perturbation_tables.h"
+#include "engine/numeric.h"
 
 namespace outer_series {
 namespace {
@@ -71,7 +72,6 @@ double SumTerms(std::span<const Term> terms, const Arguments& args) {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519942;
 constexpr double kEccentricityUnit = 1e-7;
 constexpr double kMicroAu = 1e-6;
 
