@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidthDu = 157;
-constexpr int kHeightDu = 173;
+constexpr int kEphemerisWidthDu = 157;
+constexpr int kEphemerisHeightDu = 173;
 constexpr int kLabelXDu = 6;
 constexpr int kLabelWidthDu = 44;
 constexpr int kRowXDu = 52;
@@ -48,8 +48,8 @@ void AddRow(DialogTemplateBuilder& dialog, int& y, std::string_view label, int c
 }
 
 ui::DialogTemplate EphemerisTemplate() {
-    DialogTemplateBuilder dialog(kDialogEphemeris, kEphemerisCaption, kWidthDu, kHeightDu);
-    dialog.Text(kEphemerisTitle, "", {0, kTitleYDu, kWidthDu, kLineHeightDu}, ui::kStaticCentre);
+    DialogTemplateBuilder dialog(kDialogEphemeris, kEphemerisCaption, kEphemerisWidthDu, kEphemerisHeightDu);
+    dialog.Text(kEphemerisTitle, "", {0, kTitleYDu, kEphemerisWidthDu, kLineHeightDu}, ui::kStaticCentre);
     dialog.Label(kTextRisesSets, {kRowXDu, kHeadingYDu, kRowWidthDu, kLineHeightDu});
     int y = kFirstRowYDu;
     for (const BodyRow& row : kBodyRows) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kColumnXDu = 21;
+constexpr int kExtrasColumnXDu = 21;
 
 constexpr std::array<SwitchBox, 10> kExtrasBoxes = {{
     {kExtrasLabels, DisplayFlag::showLabels, kTextObjectName},
@@ -24,7 +24,7 @@ constexpr std::array<SwitchBox, 10> kExtrasBoxes = {{
 
 ui::DialogTemplate ExtrasTemplate() {
     DialogTemplateBuilder page = PageTemplate(kDialogOptionsExtras, kOptionsExtrasCaption);
-    AddCheckBoxColumn(page, kExtrasBoxes, kColumnXDu, kFirstRowDu);
+    AddCheckBoxColumn(page, kExtrasBoxes, kExtrasColumnXDu, kFirstRowDu);
     return page.Template();
 }
 

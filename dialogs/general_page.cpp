@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kColumnXDu = 21;
+constexpr int kGeneralColumnXDu = 21;
 
 constexpr std::array<SwitchBox, 10> kGeneralBoxes = {{
     {kGeneralStars, DisplayFlag::showStars, kTextDisplayStars},
@@ -24,7 +24,7 @@ constexpr std::array<SwitchBox, 10> kGeneralBoxes = {{
 
 ui::DialogTemplate GeneralTemplate() {
     DialogTemplateBuilder page = PageTemplate(kDialogOptionsGeneral, kOptionsGeneralCaption);
-    AddCheckBoxColumn(page, kGeneralBoxes, kColumnXDu, kFirstRowDu);
+    AddCheckBoxColumn(page, kGeneralBoxes, kGeneralColumnXDu, kFirstRowDu);
     return page.Template();
 }
 

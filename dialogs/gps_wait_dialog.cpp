@@ -59,12 +59,12 @@ private:
     std::unique_ptr<field::GpsReader> reader_;
 };
 
-struct Sexagesimal {
+struct RoundedSexagesimal {
     int degrees = 0, minutes = 0, seconds = 0;
 };
 
 // |value| in whole degrees, minutes and seconds, the seconds rounded and carried.
-Sexagesimal SplitRounded(double value) {
+RoundedSexagesimal SplitRounded(double value) {
     const long long total = std::llround(std::abs(value) * 3600.0);
     return {static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60), static_cast<int>(total % 60)};
 }
@@ -83,8 +83,8 @@ std::optional<field::GpsFix> WaitForGpsFix(ui::Window* owner, const field::GpsAd
 }
 
 void ApplyGpsPlace(const field::GpsFix& fix, LocationFields& fields, Settings& settings) {
-    const Sexagesimal latitude = SplitRounded(fix.latitudeDegrees);
-    const Sexagesimal longitude = SplitRounded(fix.longitudeDegrees);
+    const RoundedSexagesimal latitude = SplitRounded(fix.latitudeDegrees);
+    const RoundedSexagesimal longitude = SplitRounded(fix.longitudeDegrees);
     fields.latitudeDegrees = latitude.degrees;
     fields.latitudeMinutes = latitude.minutes;
     fields.latitudeSeconds = latitude.seconds;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kWidthDu = 160;
-constexpr int kHeightDu = 161;
+constexpr int kMoonsWidthDu = 160;
+constexpr int kMoonsHeightDu = 161;
 
 // The band the moons are drawn in, the four lines framing it, and the line the
 // moons stand on (pixels).
@@ -60,7 +60,7 @@ ui::DialogTemplate JupiterTemplate() {
     constexpr int kButtonPitch = 28;
     constexpr int kWideButtonWidth = 44;
     constexpr int kLastRowY = 136;
-    DialogTemplateBuilder dialog(kDialogJupiterMoons, kJupiterMoonsCaption, kWidthDu, kHeightDu);
+    DialogTemplateBuilder dialog(kDialogJupiterMoons, kJupiterMoonsCaption, kMoonsWidthDu, kMoonsHeightDu);
     dialog.Banner().Label(kTextJupiterLegend, {20, 90, 130, 18});
     int x = 10;
     for (const AnimationButton& button : kAnimationButtons) {

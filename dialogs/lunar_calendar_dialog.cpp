@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kWidthDu = 157;
-constexpr int kHeightDu = 173;
+constexpr int kCalendarWidthDu = 157;
+constexpr int kCalendarHeightDu = 173;
 
 constexpr gfx::Rect kTitleRect{0, 12, 240, 28};
 constexpr int kColumns = 7;
@@ -115,7 +115,7 @@ void PaintLunarCalendar(gfx::Handle dc, SkyView& view, const Settings& settings)
 }
 
 LunarCalendarDialog::LunarCalendarDialog(ui::Window* owner, SkyView& view, const Settings& settings)
-    : ui::Dialog(ui::DialogTemplate{kDialogLunarCalendar, kLunarCalendarCaption, kWidthDu, kHeightDu, {}}, owner),
+    : ui::Dialog(ui::DialogTemplate{kDialogLunarCalendar, kLunarCalendarCaption, kCalendarWidthDu, kCalendarHeightDu, {}}, owner),
       view_(view),
       settings_(settings) {}
 

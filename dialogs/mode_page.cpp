@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kColumnXDu = 21;
+constexpr int kModeColumnXDu = 21;
 constexpr int kRadioWidthDu = 130;
 constexpr int kRadioHeightDu = 10;
 
@@ -36,11 +36,11 @@ ui::DialogTemplate ModeTemplate() {
     int y = kFirstRowDu;
     for (const ModeRadio& radio : kModeRadios) {
         const uint32_t group = radio.controlId == kModeRadios.front().controlId ? ui::kStyleGroup : 0;
-        page.RadioButton(radio.controlId, radio.text, {kColumnXDu, y, kRadioWidthDu, kRadioHeightDu}, group);
+        page.RadioButton(radio.controlId, radio.text, {kModeColumnXDu, y, kRadioWidthDu, kRadioHeightDu}, group);
         y += kCheckBoxRowDu;
     }
     // One row left free between the radio buttons and the check boxes.
-    AddCheckBoxColumn(page, kModeBoxes, kColumnXDu, y + kCheckBoxRowDu);
+    AddCheckBoxColumn(page, kModeBoxes, kModeColumnXDu, y + kCheckBoxRowDu);
     return page.Template();
 }
 

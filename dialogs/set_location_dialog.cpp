@@ -30,7 +30,7 @@ constexpr NumberField kLongitudeMinutes{kLocationLongitudeMinutes, kLocationLong
 constexpr NumberField kLongitudeSeconds{kLocationLongitudeSeconds, kLocationLongitudeSecondsSpin, 0, 59};
 // Signed minutes east of Greenwich, over the zones the world keeps (UTC-12 to UTC+14).
 constexpr NumberField kZone{kLocationZone, kLocationZoneSpin, -720, 840};
-constexpr std::array kFields = {kLatitudeDegrees,  kLatitudeMinutes,  kLatitudeSeconds, kLongitudeDegrees,
+constexpr std::array kLocationFields = {kLatitudeDegrees,  kLatitudeMinutes,  kLatitudeSeconds, kLongitudeDegrees,
                                 kLongitudeMinutes, kLongitudeSeconds, kZone};
 
 // Red mode shows every pixel as its red shade, in which the map's green land and blue sea come
@@ -84,7 +84,7 @@ SetLocationDialog::SetLocationDialog(ui::Window* owner, Settings& settings, cons
 bool SetLocationDialog::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     ShowTaskbarAndInputPanel(*this);
-    SetSpinRanges(*this, kFields);
+    SetSpinRanges(*this, kLocationFields);
     auto* cities = ItemAs<ui::DropDownList>(kLocationCityList);
     cities->AddString(kSetLocationNoCity);
     for (const LocationCity& city : kLocationCities) cities->AddString(city.name);

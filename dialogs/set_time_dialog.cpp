@@ -18,7 +18,7 @@ constexpr NumberField kSeconds{kTimeSeconds, kTimeSecondsSpin, 0, 59};
 constexpr NumberField kDay{kTimeDay, kTimeDaySpin, 1, 31};
 constexpr NumberField kMonth{kTimeMonth, kTimeMonthSpin, 1, 12};
 constexpr NumberField kYear{kTimeYear, kTimeYearSpin, 1900, 2100};
-constexpr std::array kFields = {kHours, kMinutes, kSeconds, kDay, kMonth, kYear};
+constexpr std::array kTimeFields = {kHours, kMinutes, kSeconds, kDay, kMonth, kYear};
 
 ui::DialogTemplate SetTimeTemplate() {
     DialogTemplateBuilder b(kDialogSetTime, kSetTimeCaption, 160, 161);
@@ -46,7 +46,7 @@ SetTimeDialog::SetTimeDialog(ui::Window* owner, DeviceNow deviceNow, GpsNow gpsN
 bool SetTimeDialog::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     ShowTaskbarAndInputPanel(*this);
-    SetSpinRanges(*this, kFields);
+    SetSpinRanges(*this, kTimeFields);
     return true;
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kStarsPageWidthDu = 161;
-constexpr int kColumnXDu = 22;
+constexpr int kStarsColumnXDu = 22;
 constexpr int kFallbackMagnitudeIndex = 2;  // "3rd magnitude"
 
 constexpr SwitchBox kSmartStarBox{kStarsSmartStar, DisplayFlag::smartStar, kTextSmartStar};
@@ -23,12 +23,12 @@ constexpr std::array<SwitchBox, 3> kStarsBoxes = {kSmartStarBox, kLowerBoxes[0],
 
 ui::DialogTemplate StarsTemplate() {
     DialogTemplateBuilder page = PageTemplate(kDialogOptionsStars, kOptionsStarsCaption, kStarsPageWidthDu);
-    int y = AddCheckBoxColumn(page, std::span(&kSmartStarBox, 1), kColumnXDu, kFirstRowDu);
-    page.Label(kTextShowStarsWhichAre, {kColumnXDu, y + 2, 117, 8});
-    page.DropDownList(kStarsMagnitude, {kColumnXDu, y + 12, 80, 12});
-    page.Label(kTextAndBrighter, {kColumnXDu, y + 27, 117, 8});
-    y = AddCheckBoxColumn(page, kLowerBoxes, kColumnXDu, y + 40);
-    page.Text(kStarsCount, "", {kColumnXDu, y + 4, 117, 18});
+    int y = AddCheckBoxColumn(page, std::span(&kSmartStarBox, 1), kStarsColumnXDu, kFirstRowDu);
+    page.Label(kTextShowStarsWhichAre, {kStarsColumnXDu, y + 2, 117, 8});
+    page.DropDownList(kStarsMagnitude, {kStarsColumnXDu, y + 12, 80, 12});
+    page.Label(kTextAndBrighter, {kStarsColumnXDu, y + 27, 117, 8});
+    y = AddCheckBoxColumn(page, kLowerBoxes, kStarsColumnXDu, y + 40);
+    page.Text(kStarsCount, "", {kStarsColumnXDu, y + 4, 117, 18});
     return page.Template();
 }
 

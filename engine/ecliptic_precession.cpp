@@ -2,19 +2,15 @@
 
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerArcsecond = kPi / 648000.0;
-constexpr double kRadiansPerDegree = kPi / 180.0;
-}  // namespace
+#include "engine/numeric.h"
 
 EclipticPlace PrecessEclipticFromJ2000(EclipticPlace place, double centuriesFromJ2000) {
     const double t = centuriesFromJ2000;
     // Inclination of the ecliptic of date on that of J2000, the longitude of the
     // axis of that rotation, and the general precession in longitude.
-    const double eta = ((0.000060 * t - 0.03302) * t + 47.0029) * t * kRadiansPerArcsecond;
-    const double pi = 174.876384 * kRadiansPerDegree + (0.03536 * t - 869.8089) * t * kRadiansPerArcsecond;
-    const double p = ((-0.000006 * t + 1.11113) * t + 5029.0966) * t * kRadiansPerArcsecond;
+    const double eta = ((0.000060 * t - 0.03302) * t + 47.0029) * t * kRadiansPerArcsecondExact;
+    const double pi = 174.876384 * kRadiansPerDegreeExact + (0.03536 * t - 869.8089) * t * kRadiansPerArcsecondExact;
+    const double p = ((-0.000006 * t + 1.11113) * t + 5029.0966) * t * kRadiansPerArcsecondExact;
 
     const double cosEta = std::cos(eta), sinEta = std::sin(eta);
     const double cosBeta = std::cos(place.latitude), sinBeta = std::sin(place.latitude);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kMinutesPerHour = 60;
 // A table goes to its stream in blocks of about this many bytes.
 constexpr std::size_t kTableBlockBytes = 1 << 16;

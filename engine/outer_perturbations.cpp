@@ -5,6 +5,7 @@
 
 #include "engine/outer_perturbation_series.h"
 #include "engine/outer_perturbation_tables.h"
+#include "engine/numeric.h"
 
 namespace outer_series {
 namespace {
@@ -109,7 +110,6 @@ std::array<double, SeriesGroup::kMaxSeries> SeriesGroup::Sums(const Arguments& a
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519942;
 constexpr double kEccentricityUnit = 1e-7;
 constexpr double kMicroAu = 1e-6;
 

@@ -3,10 +3,9 @@
 #include <array>
 #include <cmath>
 
-namespace {
+#include "engine/numeric.h"
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerDegree = kPi / 180.0;
+namespace {
 
 // Mean longitudes of Jupiter, Saturn and Pluto: degrees at J2000 and per century.
 constexpr double kJupiter0 = 34.35, kJupiterRate = 3034.9057;
@@ -90,7 +89,7 @@ PlutoHeliocentricPlace PlutoHeliocentric(double centuriesFromJ2000) {
     const double pluto = kPluto0 + kPlutoRate * t;
     double longitude = 0.0, latitude = 0.0, radius = 0.0;
     for (const PlutoTerm& term : kPlutoTerms) {
-        const double argument = (term.j * jupiter + term.s * saturn + term.p * pluto) * kRadiansPerDegree;
+        const double argument = (term.j * jupiter + term.s * saturn + term.p * pluto) * kRadiansPerDegreeExact;
         const double sine = std::sin(argument), cosine = std::cos(argument);
         longitude += term.longitudeSine * sine + term.longitudeCosine * cosine;
         latitude += term.latitudeSine * sine + term.latitudeCosine * cosine;
@@ -98,8 +97,8 @@ PlutoHeliocentricPlace PlutoHeliocentric(double centuriesFromJ2000) {
     }
     PlutoHeliocentricPlace place;
     const double longitudeDegrees = std::fmod(kMeanLongitude0 + kPlutoRate * t + longitude * kAngleUnit, 360.0);
-    place.longitude = (longitudeDegrees < 0.0 ? longitudeDegrees + 360.0 : longitudeDegrees) * kRadiansPerDegree;
-    place.latitude = (kMeanLatitude + latitude * kAngleUnit) * kRadiansPerDegree;
+    place.longitude = (longitudeDegrees < 0.0 ? longitudeDegrees + 360.0 : longitudeDegrees) * kRadiansPerDegreeExact;
+    place.latitude = (kMeanLatitude + latitude * kAngleUnit) * kRadiansPerDegreeExact;
     place.radius = kMeanRadius + radius * kRadiusUnit;
     return place;
 }

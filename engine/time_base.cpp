@@ -9,8 +9,6 @@
 
 namespace {
 constexpr int kFirstGregorianYear = 1582;
-constexpr double kSecondsPerDay = 86400.0;
-constexpr int kSecondsPerHour = 3600;
 
 // A calendar field of any Julian date, held to what the field can store: the stepped clock
 // stays within its years, but a date far outside must not wrap or overflow the cast.

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
+#include "engine/numeric.h"
 #include "platform/system/clock_reading.h"
-
-namespace {
-constexpr double kSecondsPerDay = 86400.0;
-}
 
 bool IsWithinClockCalendar(double localJulianDate) {
     static const double first = JulianDate(1.0, 1, platform::kFirstClockYear);

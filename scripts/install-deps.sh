@@ -11,7 +11,7 @@ packages=(
   libgcab-dev
   desktop-file-utils
   dpkg-dev fakeroot lintian appstream file
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm lld
   indi-bin libindi-dev
   gpsd gpsd-clients libgps-dev python3-gps
 )

@@ -33,6 +33,9 @@ struct Settings {
     SettingsRecord record;  // the persisted image, zero at program load
 };
 
+// Whether a display switch is on.
+inline bool IsOn(const Settings& settings, DisplayFlag flag) { return settings.displayFlags[flag] != 0; }
+
 extern Settings gSettings;
 
 // Start-up defaults: place, zone, view centre, hemisphere markers, entries 17,

@@ -46,8 +46,6 @@ constexpr std::array<std::string_view, kTipCount> kTips = {
     "Twilight causes the sky colour to change.",
 };
 
-bool IsOn(const Settings& settings, DisplayFlag flag) { return settings.displayFlags[flag] != 0; }
-
 }  // namespace
 
 std::string_view TipText(int index) {

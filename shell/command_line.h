@@ -9,6 +9,9 @@
 #include "platform/system/clock_reading.h"
 #include "settings/settings_assignment.h"
 
+// The exit status of a run that could not do what its command line asked.
+inline constexpr int kFailureExitCode = 1;
+
 // The command line shared by every mode of noctaris, checked as a whole before
 // the program does anything. Options:
 //   --set NAME=VALUE        a settings variable or display switch (repeatable)

@@ -15,10 +15,6 @@
 #include "shell/noctaris_app.h"
 #include "shell/sky_program.h"
 
-namespace {
-constexpr int kFailureExitCode = 1;
-}
-
 static int RunProgram(int argc, char** argv) {
     const CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.commandLine) {

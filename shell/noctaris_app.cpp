@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kFailureExitCode = 1;
 constexpr std::string_view kApplicationName = "Noctaris";
 constexpr std::string_view kWindowTitle = "NoctarisPro";
 constexpr int kRecentFileCount = 4;

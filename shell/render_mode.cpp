@@ -7,7 +7,6 @@
 #include "shell/sky_program.h"
 
 namespace {
-constexpr int kFailureExitCode = 1;
 // Trees stand in the same places on every render, so renders can be compared.
 constexpr uint64_t kRenderTreeSeed = 1;
 }  // namespace

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kEclipticSegments = 24;
-constexpr double kDegreesPerHour = 15.0;
 
 bool IsDrawableDepth(double depth) { return depth >= 0.0 && depth <= kLineDepthLimit; }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr std::array<double, 7> kSpacings = {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1};  // degrees, widest first
 // Hour circles, widest first: 1 hour, 30, 10, 5, 2 and 1 minutes.
 constexpr std::array<double, 6> kRightAscensionSpacings = {1.0, 0.5, 1.0 / 6, 1.0 / 12, 1.0 / 30, 1.0 / 60};
-constexpr double kDegreesPerHour = 15.0;
 constexpr int kMinutesPerHour = 60;
 constexpr double kSmallestGapPx = 40.0;  // lines closer than this at the centre take the next wider spacing
 // Lines are drawn as chords between points half a spacing apart.

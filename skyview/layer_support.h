@@ -9,8 +9,6 @@
 #include "settings/settings.h"
 #include "skyview/projection.h"
 
-inline bool IsOn(const Settings& settings, DisplayFlag flag) { return settings.displayFlags[flag] != 0; }
-
 // Either switch hides what lies below the horizon.
 inline bool HidesBelowHorizon(const Settings& settings) {
     return IsOn(settings, DisplayFlag::hideBelowHorizon) || IsOn(settings, DisplayFlag::solidHorizon);

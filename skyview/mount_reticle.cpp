@@ -18,7 +18,7 @@ constexpr gfx::Rect kScopeLineBox{4, 52, 240, 68};  // under the three text line
 // A light red stands out on the twilight blues, on black and on white, and the night
 // mode's filter turns it into a bright shade of its red.
 constexpr gfx::Colour kReticleColour = gfx::Rgb(255, 96, 96);
-constexpr unsigned kLineFormat = gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix;
+constexpr unsigned kReticleLineFormat = gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix;
 
 }  // namespace
 
@@ -67,5 +67,5 @@ void DrawMountReticle(SkyView& view, gfx::Handle dc) {
     }
     gfx::SetTextColour(dc, kReticleColour);
     gfx::Rect box = kScopeLineBox;
-    gfx::DrawTextInRect(dc, ScopeLineText(*view.mount), box, kLineFormat);
+    gfx::DrawTextInRect(dc, ScopeLineText(*view.mount), box, kReticleLineFormat);
 }

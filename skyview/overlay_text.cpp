@@ -19,7 +19,7 @@ constexpr gfx::Rect kEquatorLineBox{4, 36, 240, 52};
 constexpr gfx::Rect kMagnificationBox{210, 280, 238, 300};
 constexpr int kBelowHorizonLeft = 4, kBelowHorizonRight = 200;
 constexpr int kBelowHorizonTop = 100, kBelowHorizonBottom = 120;  // below the screen centre
-constexpr unsigned kLineFormat = gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix;
+constexpr unsigned kOverlayLineFormat = gfx::kTextLeft | gfx::kTextSingleLine | gfx::kTextNoPrefix;
 
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
@@ -28,7 +28,7 @@ std::string Format(const char* format, Args... args) {
     return buffer.data();
 }
 
-void DrawLine(gfx::Handle dc, std::string_view text, gfx::Rect box) { gfx::DrawTextInRect(dc, text, box, kLineFormat); }
+void DrawLine(gfx::Handle dc, std::string_view text, gfx::Rect box) { gfx::DrawTextInRect(dc, text, box, kOverlayLineFormat); }
 
 void DrawLineOn(gfx::Handle dc, std::string_view text, gfx::Rect box, gfx::Colour background) {
     gfx::SetBackgroundColour(dc, background);

@@ -29,6 +29,11 @@ void Present(SkyView& view, Settings& settings, gfx::Handle windowDc) {
     StoreViewCentre(settings, Value(state.centreAltitude), Value(state.centreAzimuth));
 }
 
+void RenderAndPresent(SkyView& view, Settings& settings, gfx::Handle windowDc) {
+    view.state.needsRender = true;
+    Present(view, settings, windowDc);
+}
+
 void PresentWithoutRendering(SkyView& view, Settings& settings, gfx::Handle windowDc) {
     const bool stale = view.state.needsRender;
     view.state.needsRender = false;

@@ -11,6 +11,9 @@ struct Settings;
 // the settings.
 void Present(SkyView& view, Settings& settings, gfx::Handle windowDc);
 
+// Present with the picture marked stale first: the frame is drawn anew.
+void RenderAndPresent(SkyView& view, Settings& settings, gfx::Handle windowDc);
+
 // The same cycle with the picture as it is, even when stale: copies the off-screen
 // surface again, which wipes the marks drawn straight onto the window since.
 void PresentWithoutRendering(SkyView& view, Settings& settings, gfx::Handle windowDc);

@@ -76,11 +76,6 @@ constexpr std::array<Toggle, 8> kToggles = {{
 constexpr double kDefaultAltitude = 5.0;
 constexpr double kDefaultFieldScale = 0.4;
 
-void Render(SkyView& view, Settings& settings, gfx::Handle windowDc) {
-    view.state.needsRender = true;
-    Present(view, settings, windowDc);
-}
-
 template <typename Table>
 const auto* FindCommand(const Table& table, int command) {
     for (const auto& entry : table)
@@ -127,6 +122,6 @@ bool RunViewCommand(SkyView& view, Settings& settings, gfx::Handle windowDc, int
     } else {
         return false;
     }
-    Render(view, settings, windowDc);
+    RenderAndPresent(view, settings, windowDc);
     return true;
 }

@@ -12,14 +12,9 @@ constexpr int kShiftPanDegrees = 5;
 constexpr double kZoomInFactor = 1.1;
 constexpr double kZoomOutFactor = 0.9090909090909091;
 
-void Render(SkyView& view, Settings& settings, gfx::Handle windowDc) {
-    view.state.needsRender = true;
-    Present(view, settings, windowDc);
-}
-
 void TurnTo(SkyView& view, Settings& settings, gfx::Handle windowDc, double altitude, double azimuth) {
     SetCentre(view.state, altitude, azimuth);
-    Render(view, settings, windowDc);
+    RenderAndPresent(view, settings, windowDc);
 }
 
 ViewKeyResult TimeAndZoomKey(SkyView& view, Settings& settings, gfx::Handle windowDc, int key) {
@@ -46,7 +41,7 @@ ViewKeyResult PanKey(SkyView& view, Settings& settings, gfx::Handle windowDc, in
         case kKeyDown: state.altitudeStep = -step; break;
         default: return ViewKeyResult::NotMine;
     }
-    Render(view, settings, windowDc);
+    RenderAndPresent(view, settings, windowDc);
     return ViewKeyResult::Done;
 }
 

@@ -13,11 +13,12 @@ file(WRITE "${OUTPUT}.tmp"
 #include \"${HEADER}\"
 
 namespace {
-alignas(4) const uint8_t kBytes[${byteCount}] = {
+// Named after the function: several embedded files may share one translation unit.
+alignas(4) const uint8_t k${FUNCTION}Bytes[${byteCount}] = {
     ${bytes}
 };
 }  // namespace
 
-std::span<const uint8_t> ${FUNCTION}() { return {kBytes, sizeof kBytes}; }
+std::span<const uint8_t> ${FUNCTION}() { return {k${FUNCTION}Bytes, sizeof k${FUNCTION}Bytes}; }
 ")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -13,7 +13,6 @@ namespace {
 constexpr int kArrowButtonWidthPx = 13;
 constexpr int kItemHeightPx = 14;
 constexpr int kMaxVisibleItems = 8;
-constexpr int kScrollBarWidthPx = 13;
 const std::string kNoText;
 
 int LowerAscii(int ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }

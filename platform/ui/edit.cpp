@@ -11,7 +11,6 @@ namespace ui {
 
 namespace {
 constexpr int kTextPaddingPx = 2;
-constexpr int kScrollBarWidthPx = 13;
 constexpr int kLineHeightPx = 13;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

@@ -9,7 +9,6 @@ namespace ui {
 
 namespace {
 constexpr int kRowHeightPx = 14;
-constexpr int kScrollBarWidthPx = 13;
 const std::string kNoText;
 }  // namespace
 

@@ -8,6 +8,9 @@
 
 namespace ui {
 
+// Width of the vertical scroll bar of lists, drop-down lists and edits, in pixels.
+inline constexpr int kScrollBarWidthPx = 13;
+
 void FillBox(gfx::Handle dc, const Rect& r, gfx::Colour colour);
 // A one-pixel outline inside r.
 void OutlineBox(gfx::Handle dc, const Rect& r, gfx::Colour colour);

@@ -1,6 +1,7 @@
 // The whole program, headless on a virtual clock, driven by scripts as a user would drive it.
 #include <cmath>
 
+#include "engine/numeric.h"
 #include "platform/gfx/png_io.h"
 #include "platform/system/running_instance.h"
 #include "shell/tests/app_run.h"
@@ -9,7 +10,6 @@ namespace {
 
 using namespace app_testing;
 
-constexpr double kPi = 3.14159265358979;
 // Pixels per radian of the unit sphere at the start-up field (0.397) on the 240-pixel screen.
 constexpr double kStartScale = 120.0 / 0.397;
 

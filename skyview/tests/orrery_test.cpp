@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "engine/numeric.h"
 #include "skyview/orrery.h"
 #include "sky_test_support.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 TEST(Orrery, PositionsFromTheStoredAngles) {
     // Angle 0: 45 degrees clockwise from the top; a quarter turn more moves it counter-clockwise.
