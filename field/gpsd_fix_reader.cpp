@@ -66,4 +66,4 @@ extern "C" __attribute__((visibility("default"))) void NoctarisReadGpsFix(const 
     *outcome = field::ReadFromGpsd(address, wantTime, timeoutMs, cancelled);
 }
 
-[[maybe_unused]] static constexpr field::ReadGpsFixEntry* kEntryMatchesItsType = &NoctarisReadGpsFix;
+[[maybe_unused]] static constexpr field::ReadGpsFixEntry* kGpsEntryMatchesItsType = &NoctarisReadGpsFix;

@@ -301,4 +301,4 @@ extern "C" __attribute__((visibility("default"))) field::MountClient* NoctarisNe
     return new field::IndiMountClient(sink);
 }
 
-[[maybe_unused]] static constexpr field::NewMountClientEntry* kEntryMatchesItsType = &NoctarisNewMountClient;
+[[maybe_unused]] static constexpr field::NewMountClientEntry* kMountEntryMatchesItsType = &NoctarisNewMountClient;
