@@ -262,7 +262,11 @@ void AppendEphemerisReport(Text& out, const CivilDateTime& clockReading, const O
                                                                ToRadians(viewCentre.altitudeDegrees));
     centre.rightAscension = centrePlace.rightAscension;
     centre.declination = centrePlace.declination;
+    // The rising and setting searches move the Sun's and the Moon's records to their last
+    // trial time; what follows them describes the instant, with the rising and setting found.
+    BodyTable atInstant = bodies;
     ComputeEphemeris(time, civil, observer, bodies, centre, sunAndMoonDay);
+    for (int index = 0; index < kBodyCount; ++index) atInstant[index].riseSet = bodies[index].riseSet;
     for (int index = 0; index < kBodyCount; ++index) {
         WriteRiseSet(out, BodyName(static_cast<BodyId>(index)), bodies[index].riseSet, observer);
         out += "}\n";
@@ -275,12 +279,12 @@ void AppendEphemerisReport(Text& out, const CivilDateTime& clockReading, const O
     out += "}\n";
 
     out += "{\"moonPhase\":";
-    AppendQuoted(out, PhaseName(bodies[BodyId::Moon].illuminatedFraction));
+    AppendQuoted(out, PhaseName(atInstant[BodyId::Moon].illuminatedFraction));
     WriteField(out, "localSiderealTime", time.localSiderealTime);
     WriteField(out, "localJulianDate", time.localJulianDate);
     out += "}\n";
 
-    for (const RequestedObject& requested : objects) WriteObject(out, requested, time, civil, observer, bodies);
+    for (const RequestedObject& requested : objects) WriteObject(out, requested, time, civil, observer, atInstant);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/civil_clock_reading.h"
+#include "engine/lunar_phase_name.h"
 #include "sky_at.h"
 
 namespace {
@@ -252,6 +253,33 @@ TEST(EphemerisReport, ObjectLinesAfterTheReport) {
     for (const char* field : {"state", "rise", "set", "riseAz"}) EXPECT_EQ(Raw(mars, field), Raw(marsRiseSet, field)) << field;
 
     EXPECT_EQ(lines[kPhaseLine + 3].rfind("{\"object\":\"Qu\\\"ote\",\"title\":\"Polaris\"", 0), 0u) << lines[kPhaseLine + 3];
+}
+
+// The Sun's and the Moon's rising and setting are searched after the instant: their object
+// lines and the phase still describe the instant, as their body lines do.
+TEST(EphemerisReport, SunAndMoonObjectLinesAndThePhaseAreOfTheInstant) {
+    Observer observer;
+    observer.latitude = 54.3;
+    observer.longitude = 5.5;
+    const CivilDateTime clocks[] = {{2026, 12, 14, 22, 0, 0}, {2000, 1, 10, 6, 30, 0}, {2026, 6, 21, 12, 0, 0}};
+    const RequestedObject requested[] = {{"Sun", *SkyObjectNamed("Sun")}, {"Moon", *SkyObjectNamed("Moon")}};
+    for (const CivilDateTime& clock : clocks) {
+        SCOPED_TRACE(testing::Message() << clock.year << "-" << clock.month << "-" << clock.day);
+        std::ostringstream out;
+        WriteEphemerisReport(out, clock, observer, kStartViewCentre, requested);
+        const std::vector<std::string> lines = Lines(out.str());
+        ASSERT_EQ(lines.size(), std::size_t(kPhaseLine + 1 + 2));
+        for (const BodyId id : {BodyId::Sun, BodyId::Moon}) {
+            const std::string& object = lines[kPhaseLine + (id == BodyId::Sun ? 1 : 2)];
+            const std::string& body = lines[kFirstBodyLine + int(id)];
+            const std::string& riseSet = lines[kFirstRiseSetLine + int(id)];
+            for (const char* field : {"ra", "dec", "alt", "az"}) EXPECT_EQ(Raw(object, field), Raw(body, field)) << field;
+            for (const char* field : {"state", "rise", "set"}) EXPECT_EQ(Raw(object, field), Raw(riseSet, field)) << field;
+        }
+        const Sky sky = SkyAt(clock, 54.3, 5.5);
+        EXPECT_EQ(Raw(lines[kPhaseLine], "moonPhase"),
+                  "\"" + std::string(PhaseName(sky.bodies[BodyId::Moon].illuminatedFraction)) + "\"");
+    }
 }
 
 }  // namespace
