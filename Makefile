@@ -3,16 +3,16 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
+# Most tests wait on servers, windows and timers more than they compute: twice as many tests
+# as cores keep the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 600
 # Leaks inside system libraries are suppressed by name; every other finding stops the test.
-# SDL windows load the GL driver at run time and unload it before the leak check, which then
-# cannot name where its blocks came from; kept loaded for the whole process, they stay reachable.
-SANITIZER_GL_DRIVER := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so))
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
-	$(if $(SANITIZER_GL_DRIVER),LD_PRELOAD=$(SANITIZER_GL_DRIVER))
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0
 
 .PHONY: deps configure build run test bench distribution install uninstall package clean sanitize-build sanitize fuzz soak
 
@@ -29,7 +29,7 @@ run: build
 	$(BUILD_DIR)/noctaris $(ARGS)
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 	@$(MAKE) --no-print-directory sanitize
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), with a
@@ -41,7 +41,7 @@ sanitize-build: deps
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 sanitize: sanitize-build
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(TEST_JOBS)
 
 # Every fuzz target for FUZZ_SECONDS seconds each; findings stop the run with the fuzzer's report.
 fuzz: sanitize-build
