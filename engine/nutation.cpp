@@ -6,10 +6,14 @@
 
 namespace {
 constexpr double kArcsecondsPerDegree = 3600.0;
-}
 
-void Nutation(TimeBase& time) {
-    double t = time.centuries;
+// Δψ and Δε, degrees, at one time.
+struct NutationAngles {
+    double longitude = 0.0;
+    double obliquity = 0.0;
+};
+
+NutationAngles NutationAt(double t) {
     double t2 = t * t;
     // Mean arguments, degrees: Sun's and Moon's mean longitudes, their mean anomalies, the node.
     double sunLongitude = ToRadians(279.6967 + 360.0 * Fraction(100.0021358 * t) + 0.000303 * t2);
@@ -43,8 +47,28 @@ void Nutation(TimeBase& time) {
                 + 0.0113 * std::cos(m2 + moonAnomaly)
                 - 0.0093 * std::cos(l2 - sunAnomaly)
                 - 0.0066 * std::cos(l2 - node);
-    time.nutationLongitude = dpsi / kArcsecondsPerDegree;
-    time.nutationObliquity = deps / kArcsecondsPerDegree;
+    return {dpsi / kArcsecondsPerDegree, deps / kArcsecondsPerDegree};
+}
+
+// The Sun, the Moon, the planets and the apparent places of one instant each ask for the
+// nutation of that instant, each with a time base of its own: the last one is kept.
+struct KeptNutation {
+    bool valid = false;
+    double centuries = 0.0;
+    NutationAngles angles;
+};
+thread_local KeptNutation tKeptNutation;
+
+NutationAngles NutationOfCenturies(double t) {
+    if (!tKeptNutation.valid || tKeptNutation.centuries != t) tKeptNutation = {true, t, NutationAt(t)};
+    return tKeptNutation.angles;
+}
+}  // namespace
+
+void Nutation(TimeBase& time) {
+    const NutationAngles angles = NutationOfCenturies(time.centuries);
+    time.nutationLongitude = angles.longitude;
+    time.nutationObliquity = angles.obliquity;
 }
 
 double Obliquity(TimeBase& time) {
