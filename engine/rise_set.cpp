@@ -53,10 +53,47 @@ void SetClock(TimeBase& time, CivilDateTime& civil, const Observer& observer, do
     CalendarFromJulian(time, civil, observer);
 }
 
+// The sines and cosines every place's rising and setting takes from the observer's
+// latitude and the depression: worked out once for all the places of one search.
+struct Horizon {
+    double sinLatitude, cosLatitude;
+    double sinDepression, cosDepression;
+};
+
+Horizon HorizonOf(const Observer& observer, double depression) {
+    const double phi = ToRadians(observer.latitude);
+    return {std::sin(phi), std::cos(phi), std::sin(depression), std::cos(depression)};
+}
+
+void RiseSetOnHorizon(const TimeBase& time, const CivilDateTime& civil, const Observer& observer, const Horizon& horizon,
+                  double rightAscension, double declination, RiseSetTimes& result) {
+    const double sinH = horizon.sinDepression;
+    double c = -(sinH + horizon.sinLatitude * std::sin(declination)) / (horizon.cosLatitude * std::cos(declination));
+    if (c < -1.0) {
+        result.riseTime = kNeverSets;
+        return;
+    }
+    if (c > 1.0) {
+        result.riseTime = kNeverRises;
+        return;
+    }
+    double semiArcHours = ToDegrees(std::acos(c)) / 15.0;
+    double azimuthCos =
+        (std::sin(declination) + sinH * horizon.sinLatitude) / (horizon.cosDepression * horizon.cosLatitude);
+    double azimuth = std::acos(std::clamp(azimuthCos, -1.0, 1.0));
+    double alphaHours = ToDegrees(rightAscension) / 15.0;
+    double risingSidereal = NormalizeHours(24.0 + alphaHours - semiArcHours);
+    double settingSidereal = NormalizeHours(alphaHours + semiArcHours);
+    result.riseTime = UniversalTimeOfSiderealTime(time, civil, observer, risingSidereal);
+    result.setTime = UniversalTimeOfSiderealTime(time, civil, observer, settingSidereal);
+    result.riseAzimuth = ToDegrees(NormalizeModulo(azimuth, kFullCircle));
+    result.setAzimuth = ToDegrees(NormalizeModulo(kFullCircle - azimuth, kFullCircle));
+}
+
 void RiseSetOfBody(const TimeBase& time, const CivilDateTime& civil, const Observer& observer,
-                   const BodyState& body, double depression, RiseSetTimes& result) {
-    RiseSet(time, civil, observer, ToRadians(15.0 * body.rightAscension), ToRadians(body.declination), depression,
-            result);
+                   const BodyState& body, const Horizon& horizon, RiseSetTimes& result) {
+    RiseSetOnHorizon(time, civil, observer, horizon, ToRadians(15.0 * body.rightAscension), ToRadians(body.declination),
+                 result);
 }
 
 bool SameObserver(const Observer& a, const Observer& b) {
@@ -83,27 +120,7 @@ void TakeRiseSetRecord(BodyState& record, const BodyState& kept) {
 
 void RiseSet(const TimeBase& time, const CivilDateTime& civil, const Observer& observer, double rightAscension,
              double declination, double depression, RiseSetTimes& result) {
-    double phi = ToRadians(observer.latitude);
-    double sinH = std::sin(depression);
-    double c = -(sinH + std::sin(phi) * std::sin(declination)) / (std::cos(phi) * std::cos(declination));
-    if (c < -1.0) {
-        result.riseTime = kNeverSets;
-        return;
-    }
-    if (c > 1.0) {
-        result.riseTime = kNeverRises;
-        return;
-    }
-    double semiArcHours = ToDegrees(std::acos(c)) / 15.0;
-    double azimuthCos = (std::sin(declination) + sinH * std::sin(phi)) / (std::cos(depression) * std::cos(phi));
-    double azimuth = std::acos(std::clamp(azimuthCos, -1.0, 1.0));
-    double alphaHours = ToDegrees(rightAscension) / 15.0;
-    double risingSidereal = NormalizeHours(24.0 + alphaHours - semiArcHours);
-    double settingSidereal = NormalizeHours(alphaHours + semiArcHours);
-    result.riseTime = UniversalTimeOfSiderealTime(time, civil, observer, risingSidereal);
-    result.setTime = UniversalTimeOfSiderealTime(time, civil, observer, settingSidereal);
-    result.riseAzimuth = ToDegrees(NormalizeModulo(azimuth, kFullCircle));
-    result.setAzimuth = ToDegrees(NormalizeModulo(kFullCircle - azimuth, kFullCircle));
+    RiseSetOnHorizon(time, civil, observer, HorizonOf(observer, depression), rightAscension, declination, result);
 }
 
 double MoonDepression(double horizontalParallax) {
@@ -113,18 +130,20 @@ double MoonDepression(double horizontalParallax) {
 void RiseSetPlanetsAndCentre(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
                              CentrePoint& centre) {
     InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
-        RiseSet(time, civil, universal, ToRadians(15.0 * centre.rightAscension), ToRadians(centre.declination),
-                kStandardDepression, centre.riseSet);
+        const Horizon horizon = HorizonOf(universal, kStandardDepression);
+        RiseSetOnHorizon(time, civil, universal, horizon, ToRadians(15.0 * centre.rightAscension),
+                     ToRadians(centre.declination), centre.riseSet);
         for (int p = kFirstPlanet; p <= kLastPlanet; ++p)
-            RiseSetOfBody(time, civil, universal, bodies[p], kStandardDepression, bodies[p].riseSet);
+            RiseSetOfBody(time, civil, universal, bodies[p], horizon, bodies[p].riseSet);
     });
 }
 
 void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
     InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
         BodyState& sun = bodies[BodyId::Sun];
+        const Horizon horizon = HorizonOf(universal, kStandardDepression);
         ComputeSun(time, civil, universal, bodies);
-        RiseSetOfBody(time, civil, universal, sun, kStandardDepression, sun.riseSet);
+        RiseSetOfBody(time, civil, universal, sun, horizon, sun.riseSet);
         if (IsRiseSetFlag(sun.riseSet.riseTime)) return;
         const RiseSetTimes noon = sun.riseSet;
 
@@ -132,7 +151,7 @@ void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, 
         RiseSetTimes refined = noon;
         SetClock(time, civil, universal, noon.riseTime);
         ComputeSun(time, civil, universal, bodies);
-        RiseSetOfBody(time, civil, universal, sun, kStandardDepression, refined);
+        RiseSetOfBody(time, civil, universal, sun, horizon, refined);
         sun.riseSet.riseTime = refined.riseTime;
         sun.riseSet.setTime = refined.setTime;
 
@@ -140,7 +159,7 @@ void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, 
         refined = noon;
         SetClock(time, civil, universal, noon.setTime);
         ComputeSun(time, civil, universal, bodies);
-        RiseSetOfBody(time, civil, universal, sun, kStandardDepression, refined);
+        RiseSetOfBody(time, civil, universal, sun, horizon, refined);
         if (!IsRiseSetFlag(refined.riseTime) && !IsRiseSetFlag(sun.riseSet.riseTime))
             sun.riseSet.setTime = refined.setTime;
     });
@@ -153,7 +172,8 @@ void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer,
         MoonPhaseArguments phase;
         auto computeAndEstimate = [&]() {
             phase = ComputeMoonPlace(time, civil, universal, bodies);
-            RiseSetOfBody(time, civil, universal, moon, MoonDepression(time.moonParallax), estimate);
+            RiseSetOfBody(time, civil, universal, moon, HorizonOf(universal, MoonDepression(time.moonParallax)),
+                          estimate);
         };
         computeAndEstimate();
         moon.riseSet.riseAzimuth = estimate.riseAzimuth;
