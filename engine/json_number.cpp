@@ -1,5 +1,6 @@
 #include "engine/json_number.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -20,39 +21,41 @@ void AppendRounded(std::string& out, double value) {
 }
 
 // %g's layout of the significant digits d1 d2 ... dn (trailing zeros gone) with d1 in
-// the place 10^exponent: plain when -4 <= exponent < 15, else d1.d2...dne±XX.
-void AppendLaidOut(std::string& out, bool negative, const char* digits, int count, int exponent) {
-    if (negative) out += '-';
+// the place 10^exponent: plain when -4 <= exponent < 15, else d1.d2...dne±XX. Written
+// from `at` on (at most 24 characters); returns the end.
+char* LaidOut(char* at, bool negative, const char* digits, int count, int exponent) {
+    auto copy = [&at](const char* from, int length) { at = std::copy_n(from, length, at); };
+    auto zeros = [&at](int length) { at = std::fill_n(at, length, '0'); };
+    if (negative) *at++ = '-';
     if (exponent >= -4 && exponent < kSignificantDigits) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, static_cast<std::size_t>(count));
-            return;
+            *at++ = '0';
+            *at++ = '.';
+            zeros(-exponent - 1);
+            copy(digits, count);
+            return at;
         }
         const int whole = exponent + 1;
         if (count <= whole) {
-            out.append(digits, static_cast<std::size_t>(count));
-            out.append(static_cast<std::size_t>(whole - count), '0');
-            return;
+            copy(digits, count);
+            zeros(whole - count);
+            return at;
         }
-        out.append(digits, static_cast<std::size_t>(whole));
-        out += '.';
-        out.append(digits + whole, static_cast<std::size_t>(count - whole));
-        return;
+        copy(digits, whole);
+        *at++ = '.';
+        copy(digits + whole, count - whole);
+        return at;
     }
-    out += digits[0];
+    *at++ = digits[0];
     if (count > 1) {
-        out += '.';
-        out.append(digits + 1, static_cast<std::size_t>(count - 1));
+        *at++ = '.';
+        copy(digits + 1, count - 1);
     }
-    out += 'e';
-    out += exponent < 0 ? '-' : '+';
+    *at++ = 'e';
+    *at++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    char text[8];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, magnitude);
-    out.append(text, written.ptr);
+    if (magnitude < 10) *at++ = '0';
+    return std::to_chars(at, at + 3, magnitude).ptr;
 }
 
 // A value rounded to fifteen significant digits: `digits` in [10^14, 10^15), the first
@@ -131,9 +134,10 @@ void AppendJsonNumber(std::string& out, double value) {
         AppendRounded(out, value);
         return;
     }
-    char text[kSignificantDigits + 1];
+    char text[kSignificantDigits];
     std::to_chars(text, text + sizeof text, digits->digits);
     int count = kSignificantDigits;
     while (count > 1 && text[count - 1] == '0') --count;
-    AppendLaidOut(out, value < 0.0, text, count, digits->exponent);
+    char laidOut[24];
+    out.append(laidOut, LaidOut(laidOut, value < 0.0, text, count, digits->exponent));
 }
