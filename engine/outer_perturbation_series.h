@@ -82,15 +82,18 @@ struct Term {
 // Sum of the terms at the given arguments, in the unit the table is written in.
 double SumTerms(std::span<const Term> terms, const Arguments& args);
 
-// The series of one planet evaluated together. Their terms share a few dozen distinct
-// sines and cosines (sin J7 stands in scores of them): each is worked out once an
-// evaluation, and every sum is the very number SumTerms gives for its series.
+// Series evaluated together (all four planets' series are one group). Their terms share
+// a few dozen distinct sines and cosines (sin J7 stands in scores of them): each is
+// worked out once an evaluation, and every sum is the very number SumTerms gives for
+// its series.
 class SeriesGroup {
 public:
-    static constexpr std::size_t kMaxSeries = 8;
+    static constexpr std::size_t kMaxSeries = 28;
     static constexpr std::size_t kMaxFactors = 64;
 
-    explicit SeriesGroup(std::initializer_list<std::span<const Term>> series);
+    explicit SeriesGroup(std::span<const std::span<const Term>> series);
+    explicit SeriesGroup(std::initializer_list<std::span<const Term>> series)
+        : SeriesGroup(std::span<const std::span<const Term>>(series.begin(), series.size())) {}
 
     // The sum of each series, in the order given (the rest zero).
     std::array<double, kMaxSeries> Sums(const Arguments& args) const;
