@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/kept_value.h"
 #include "engine/numeric.h"
 
 namespace {
@@ -51,22 +52,12 @@ NutationAngles NutationAt(double t) {
 }
 
 // The Sun, the Moon, the planets and the apparent places of one instant each ask for the
-// nutation of that instant, each with a time base of its own: the last one is kept.
-struct KeptNutation {
-    bool valid = false;
-    double centuries = 0.0;
-    NutationAngles angles;
-};
-thread_local KeptNutation tKeptNutation;
-
-NutationAngles NutationOfCenturies(double t) {
-    if (!tKeptNutation.valid || tKeptNutation.centuries != t) tKeptNutation = {true, t, NutationAt(t)};
-    return tKeptNutation.angles;
-}
+// nutation of that instant, each with a time base of its own.
+thread_local KeptValue<double, NutationAngles> tNutation;
 }  // namespace
 
 void Nutation(TimeBase& time) {
-    const NutationAngles angles = NutationOfCenturies(time.centuries);
+    const NutationAngles& angles = tNutation.At(time.centuries, NutationAt);
     time.nutationLongitude = angles.longitude;
     time.nutationObliquity = angles.obliquity;
 }
