@@ -31,7 +31,7 @@ void AppendPadded(Text& out, long long value, int width) {
     const int length = static_cast<int>(written.ptr - digits) + (value < 0 ? 1 : 0);
     if (value < 0) out += '-';
     if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
-    out.append(digits, written.ptr);
+    out.append(digits, static_cast<std::size_t>(written.ptr - digits));
 }
 
 void AppendQuoted(Text& out, std::string_view text) {

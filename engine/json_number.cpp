@@ -17,7 +17,7 @@ void AppendRounded(std::string& out, double value) {
     char text[32];
     const std::to_chars_result written =
         std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSignificantDigits);
-    out.append(text, written.ptr);
+    out.append(text, static_cast<std::size_t>(written.ptr - text));
 }
 
 // %g's layout of the significant digits d1 d2 ... dn (trailing zeros gone) with d1 in
@@ -139,5 +139,6 @@ void AppendJsonNumber(std::string& out, double value) {
     int count = kSignificantDigits;
     while (count > 1 && text[count - 1] == '0') --count;
     char laidOut[24];
-    out.append(laidOut, LaidOut(laidOut, value < 0.0, text, count, digits->exponent));
+    const char* end = LaidOut(laidOut, value < 0.0, text, count, digits->exponent);
+    out.append(laidOut, static_cast<std::size_t>(end - laidOut));
 }
