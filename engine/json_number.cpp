@@ -118,6 +118,34 @@ std::optional<FifteenDigits> RoundToFifteenDigits(double value) {
     return FifteenDigits{digits, exponent};
 }
 
+constexpr std::array<char, 200> DigitPairs() {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = DigitPairs();
+
+// The last 2 * pairs digits of `value`, written two at a time backwards from `end`.
+void WriteDigitPairs(char* end, std::uint32_t value, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+        end -= 2;
+        std::copy_n(kDigitPairs.data() + 2 * (value % 100), 2, end);
+        value /= 100;
+    }
+}
+
+// The fifteen digits of a number in [10^14, 10^15): seven in 32 bits, then eight.
+void WriteFifteenDigits(char (&text)[kSignificantDigits], std::uint64_t digits) {
+    constexpr std::uint64_t kLastEight = 100'000'000;
+    const auto first = static_cast<std::uint32_t>(digits / kLastEight);
+    WriteDigitPairs(text + kSignificantDigits, static_cast<std::uint32_t>(digits % kLastEight), 4);
+    WriteDigitPairs(text + 7, first, 3);
+    text[0] = static_cast<char>('0' + first / 1'000'000);
+}
+
 }  // namespace
 
 void AppendJsonNumber(std::string& out, double value) {
@@ -135,7 +163,7 @@ void AppendJsonNumber(std::string& out, double value) {
         return;
     }
     char text[kSignificantDigits];
-    std::to_chars(text, text + sizeof text, digits->digits);
+    WriteFifteenDigits(text, digits->digits);
     int count = kSignificantDigits;
     while (count > 1 && text[count - 1] == '0') --count;
     char laidOut[24];
