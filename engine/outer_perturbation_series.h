@@ -103,9 +103,19 @@ private:
         Coefficient coefficient;
         uint8_t first, second;  // slots of the distinct factors
     };
+    // A factor with only the arguments its angle takes (most take one or two of J2..J11).
+    struct SparseFactor {
+        Trig function = Trig::One;
+        uint8_t count = 0;
+        std::array<uint8_t, 12> argument{};
+        std::array<double, 12> multiple{};
+    };
+    static SparseFactor Sparse(const Factor& factor);
+    static double ValueOf(const SparseFactor& factor, const Arguments& args);
     uint8_t SlotOf(const Factor& factor);
 
     std::vector<Factor> factors_;  // distinct; slot 0 is the constant 1
+    std::vector<SparseFactor> sparseFactors_;  // the same, by slot
     std::vector<std::vector<SharedTerm>> series_;
 };
 

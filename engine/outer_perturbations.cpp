@@ -80,6 +80,7 @@ double SumTerms(std::span<const Term> terms, const Arguments& args) {
 SeriesGroup::SeriesGroup(std::span<const std::span<const Term>> series) {
     if (series.size() > kMaxSeries) throw std::length_error("outer series: too many series in a group");
     factors_.push_back(Factor{});
+    sparseFactors_.push_back(Sparse(Factor{}));
     for (std::span<const Term> terms : series) {
         std::vector<SharedTerm>& shared = series_.emplace_back();
         for (const Term& t : terms) shared.push_back({t.coefficient, SlotOf(t.first), SlotOf(t.second)});
@@ -93,12 +94,33 @@ uint8_t SeriesGroup::SlotOf(const Factor& factor) {
         if (SameFactor(factors_[slot], factor)) return static_cast<uint8_t>(slot);
     if (factors_.size() == kMaxFactors) throw std::length_error("outer series: too many distinct factors");
     factors_.push_back(factor);
+    sparseFactors_.push_back(Sparse(factor));
     return static_cast<uint8_t>(factors_.size() - 1);
+}
+
+SeriesGroup::SparseFactor SeriesGroup::Sparse(const Factor& factor) {
+    SparseFactor sparse;
+    sparse.function = factor.function;
+    for (std::size_t n = 0; n < factor.angle.multiple.size(); ++n) {
+        if (factor.angle.multiple[n] == 0) continue;
+        sparse.argument[sparse.count] = static_cast<uint8_t>(n);
+        sparse.multiple[sparse.count] = factor.angle.multiple[n];
+        ++sparse.count;
+    }
+    return sparse;
+}
+
+// FactorValue's number: the arguments a factor does not take only add exact zeros.
+double SeriesGroup::ValueOf(const SparseFactor& factor, const Arguments& args) {
+    if (factor.function == Trig::One) return 1.0;
+    double angle = 0.0;
+    for (std::size_t k = 0; k < factor.count; ++k) angle += factor.multiple[k] * args.j[factor.argument[k]];
+    return factor.function == Trig::Sin ? std::sin(angle) : std::cos(angle);
 }
 
 std::array<double, SeriesGroup::kMaxSeries> SeriesGroup::Sums(const Arguments& args) const {
     std::array<double, kMaxFactors> values;
-    for (std::size_t slot = 0; slot < factors_.size(); ++slot) values[slot] = FactorValue(factors_[slot], args);
+    for (std::size_t slot = 0; slot < sparseFactors_.size(); ++slot) values[slot] = ValueOf(sparseFactors_[slot], args);
     const double j1 = args.j[1];
     std::array<double, kMaxSeries> sums{};
     for (std::size_t s = 0; s < series_.size(); ++s) {
