@@ -65,8 +65,8 @@ Horizon HorizonOf(const Observer& observer, double depression) {
     return {std::sin(phi), std::cos(phi), std::sin(depression), std::cos(depression)};
 }
 
-void RiseSetOnHorizon(const TimeBase& time, const CivilDateTime& civil, const Observer& observer, const Horizon& horizon,
-                  double rightAscension, double declination, RiseSetTimes& result) {
+void RiseSetOnHorizon(const TimeBase& time, const CivilDateTime& civil, const Observer& observer,
+                      const Horizon& horizon, double rightAscension, double declination, RiseSetTimes& result) {
     const double sinH = horizon.sinDepression;
     double c = -(sinH + horizon.sinLatitude * std::sin(declination)) / (horizon.cosLatitude * std::cos(declination));
     if (c < -1.0) {
@@ -92,8 +92,8 @@ void RiseSetOnHorizon(const TimeBase& time, const CivilDateTime& civil, const Ob
 
 void RiseSetOfBody(const TimeBase& time, const CivilDateTime& civil, const Observer& observer,
                    const BodyState& body, const Horizon& horizon, RiseSetTimes& result) {
-    RiseSetOnHorizon(time, civil, observer, horizon, ToRadians(15.0 * body.rightAscension), ToRadians(body.declination),
-                 result);
+    RiseSetOnHorizon(time, civil, observer, horizon, ToRadians(15.0 * body.rightAscension),
+                     ToRadians(body.declination), result);
 }
 
 bool SameObserver(const Observer& a, const Observer& b) {
@@ -116,6 +116,105 @@ void TakeRiseSetRecord(BodyState& record, const BodyState& kept) {
     record.helioLongitude = now.helioLongitude;
 }
 
+// The Moon's rising-and-setting search steps three times towards the rise and three
+// towards the set, each step from the clock time (in whole seconds) the step before
+// gave. A step before the last of its run only chooses the next clock time, so it may
+// estimate the Moon's place, taking the series' sines and cosines by angle addition:
+// within 1e-13 radians of the exact place. Off the poles (latitude within
+// kEstimateLatitudeLimit, so that the semi-arc's change with the declination stays
+// under 80) and with the semi-arc at least 4 minutes from nothing and from half a day
+// (rise and set kClearApartHours apart either way, so that the arc cosine magnifies
+// under 60 times), the estimated times lie within 2e-9 hours of the exact ones. A step
+// whose rise and set set the clock alike anywhere within kEstimateToleranceHours, away
+// from the ends of the day, therefore chooses the same next time as the exact step.
+// Any other estimated step, or a flagged one, sends the search back to exact steps from
+// the start.
+constexpr double kEstimateToleranceHours = 1e-7;
+constexpr double kEstimateLatitudeLimit = 89.0;  // degrees
+constexpr double kClearApartHours = 0.2;
+// A sidereal day in solar hours: a time of day worked out from a sidereal time jumps
+// from there back to 0.
+constexpr double kSiderealDayHours = 24.0 * 0.9972695677;
+
+bool SameClockReading(double hours, double otherHours) {
+    const Sexagesimal a = SplitSexagesimal(hours), b = SplitSexagesimal(otherHours);
+    return a.whole == b.whole && a.minutes == b.minutes && a.seconds == b.seconds;
+}
+
+// Whether every time within the tolerance of `hours` sets the clock alike.
+bool ClearOfSecondEdges(double hours) {
+    const double earliest = hours - kEstimateToleranceHours, latest = hours + kEstimateToleranceHours;
+    return earliest > 0.0 && latest < kSiderealDayHours && SameClockReading(earliest, latest);
+}
+
+bool EstimateCertain(const RiseSetTimes& times) {
+    const double apart = NormalizeHours(times.setTime - times.riseTime);
+    return apart > kClearApartHours && apart < kSiderealDayHours - kClearApartHours &&
+           ClearOfSecondEdges(times.riseTime) && ClearOfSecondEdges(times.setTime);
+}
+
+// The search in the universal-time frame; false when an estimated step was in doubt
+// (the records then half-way through a search, for the caller to restore).
+bool SearchMoonRiseSet(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                       MoonSearchSteps steps) {
+    const bool estimates = steps == MoonSearchSteps::estimatedWhereCertain &&
+                           std::abs(observer.latitude) <= kEstimateLatitudeLimit;
+    bool certain = true;
+    InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
+        BodyState& moon = bodies[BodyId::Moon];
+        RiseSetTimes estimate = moon.riseSet;
+        MoonPhaseArguments phase;
+        auto computeAndEstimate = [&](MoonSeriesTrig trig) {
+            phase = ComputeMoonPlace(time, civil, universal, bodies, trig);
+            RiseSetOfBody(time, civil, universal, moon, HorizonOf(universal, MoonDepression(time.moonParallax)),
+                          estimate);
+        };
+        computeAndEstimate(MoonSeriesTrig::library);
+        moon.riseSet.riseAzimuth = estimate.riseAzimuth;
+        moon.riseSet.setAzimuth = estimate.setAzimuth;
+        // The set refinement starts from the last set time a computation gave. When the
+        // noon computation is already flagged there is none: it starts from 12:00 UT,
+        // the frame's own time, and so keeps the flag.
+        bool flagged = IsRiseSetFlag(estimate.riseTime);
+        double rise = estimate.riseTime;
+        double set = flagged ? kFrameNoonHours : estimate.setTime;
+
+        // A flag ends a run with the set time of the step before, which must then be exact.
+        bool setEstimated = false;
+        // Step `step` of a run of kMoonRefinements; false when flagged.
+        auto refine = [&](double hours, int step) {
+            const bool estimated = estimates && step < kMoonRefinements - 1;
+            SetClock(time, civil, universal, hours);
+            computeAndEstimate(estimated ? MoonSeriesTrig::angleAddition : MoonSeriesTrig::library);
+            if (IsRiseSetFlag(estimate.riseTime)) {
+                if (estimated || setEstimated) certain = false;
+                return false;
+            }
+            if (estimated && !EstimateCertain(estimate)) certain = false;
+            rise = estimate.riseTime;
+            set = estimate.setTime;
+            setEstimated = estimated;
+            return true;
+        };
+
+        // A flagged step ends the rise refinement: the flag is the outcome, never a clock time.
+        for (int i = 0; i < kMoonRefinements && !flagged && certain; ++i) {
+            if (!refine(rise, i)) {
+                rise = estimate.riseTime;
+                flagged = true;
+            }
+        }
+        moon.riseSet.riseTime = rise;
+        // A flagged step ends the set refinement; the set time keeps the last estimate.
+        for (int i = 0; i < kMoonRefinements && certain; ++i)
+            if (!refine(set, i)) break;
+        moon.riseSet.setTime = set;
+        // The records keep the last computation's lit fraction, and the Sun it was worked out with.
+        if (certain) ComputeMoonFraction(time, civil, universal, bodies, phase);
+    });
+    return certain;
+}
+
 }  // namespace
 
 void RiseSet(const TimeBase& time, const CivilDateTime& civil, const Observer& observer, double rightAscension,
@@ -132,7 +231,7 @@ void RiseSetPlanetsAndCentre(TimeBase& time, CivilDateTime& civil, const Observe
     InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
         const Horizon horizon = HorizonOf(universal, kStandardDepression);
         RiseSetOnHorizon(time, civil, universal, horizon, ToRadians(15.0 * centre.rightAscension),
-                     ToRadians(centre.declination), centre.riseSet);
+                         ToRadians(centre.declination), centre.riseSet);
         for (int p = kFirstPlanet; p <= kLastPlanet; ++p)
             RiseSetOfBody(time, civil, universal, bodies[p], horizon, bodies[p].riseSet);
     });
@@ -165,50 +264,12 @@ void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, 
     });
 }
 
-void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
-    InUniversalTimeFrame(time, civil, observer, [&](const Observer& universal) {
-        BodyState& moon = bodies[BodyId::Moon];
-        RiseSetTimes estimate = moon.riseSet;
-        MoonPhaseArguments phase;
-        auto computeAndEstimate = [&]() {
-            phase = ComputeMoonPlace(time, civil, universal, bodies);
-            RiseSetOfBody(time, civil, universal, moon, HorizonOf(universal, MoonDepression(time.moonParallax)),
-                          estimate);
-        };
-        computeAndEstimate();
-        moon.riseSet.riseAzimuth = estimate.riseAzimuth;
-        moon.riseSet.setAzimuth = estimate.setAzimuth;
-        // The set refinement starts from the last set time a computation gave. When the
-        // noon computation is already flagged there is none: it starts from 12:00 UT,
-        // the frame's own time, and so keeps the flag.
-        bool flagged = IsRiseSetFlag(estimate.riseTime);
-        double rise = estimate.riseTime;
-        double set = flagged ? kFrameNoonHours : estimate.setTime;
-
-        auto refine = [&](double hours) {
-            SetClock(time, civil, universal, hours);
-            computeAndEstimate();
-            if (IsRiseSetFlag(estimate.riseTime)) return false;
-            rise = estimate.riseTime;
-            set = estimate.setTime;
-            return true;
-        };
-
-        // A flagged step ends the rise refinement: the flag is the outcome, never a clock time.
-        for (int i = 0; i < kMoonRefinements && !flagged; ++i) {
-            if (!refine(rise)) {
-                rise = estimate.riseTime;
-                flagged = true;
-            }
-        }
-        moon.riseSet.riseTime = rise;
-        // A flagged step ends the set refinement; the set time keeps the last estimate.
-        for (int i = 0; i < kMoonRefinements; ++i)
-            if (!refine(set)) break;
-        moon.riseSet.setTime = set;
-        // The records keep the last computation's lit fraction, and the Sun it was worked out with.
-        ComputeMoonFraction(time, civil, universal, bodies, phase);
-    });
+void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                 MoonSearchSteps steps) {
+    const BodyState moonBefore = bodies[BodyId::Moon];
+    if (SearchMoonRiseSet(time, civil, observer, bodies, steps)) return;
+    bodies[BodyId::Moon] = moonBefore;
+    SearchMoonRiseSet(time, civil, observer, bodies, MoonSearchSteps::exact);
 }
 
 void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
