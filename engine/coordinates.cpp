@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kept_value.h"
 #include "engine/nutation.h"
 #include "engine/numeric.h"
 
@@ -16,6 +17,28 @@ constexpr double kTopocentricFullCircle = 6.283185308;
 
 // acos of a value that rounding may push slightly outside [-1, 1].
 double ClampedAcos(double c) { return std::acos(std::clamp(c, -1.0, 1.0)); }
+
+// Where the observer stands from the Earth's centre, in equatorial radii: ρ sin φ' and ρ cos φ'.
+struct GeocentricObserver {
+    double rhoSin = 0.0;
+    double rhoCos = 0.0;
+};
+
+struct ObserverPlace {
+    double latitudeDegrees = 0.0;
+    double heightMetres = 0.0;
+    bool operator==(const ObserverPlace&) const = default;
+};
+
+GeocentricObserver GeocentricObserverAt(const ObserverPlace& place) {
+    double phi = ToRadians(place.latitudeDegrees);
+    double s = place.heightMetres / kEarthEquatorialRadiusMetres;
+    double u = std::atan(kEarthPolarRatio * std::sin(phi) / std::cos(phi));
+    return {kEarthPolarRatio * std::sin(u) + s * std::sin(phi), std::cos(u) + s * std::cos(phi)};
+}
+
+// Every near body of every instant is seen from the same place.
+thread_local KeptValue<ObserverPlace, GeocentricObserver> tGeocentricObserver;
 }  // namespace
 
 EquatorialRadians EclipticToEquatorial(TimeBase& time, double longitude, double latitude) {
@@ -76,11 +99,9 @@ EquatorialHours HorizontalToEquatorial(const TimeBase& time, double azimuth, dou
 
 TopocentricPlace TopocentricCorrection(double hourAngle, double declination, double parallax,
                                        double latitudeDegrees, double heightMetres) {
-    double phi = ToRadians(latitudeDegrees);
-    double s = heightMetres / kEarthEquatorialRadiusMetres;
-    double u = std::atan(kEarthPolarRatio * std::sin(phi) / std::cos(phi));
-    double rhoSin = kEarthPolarRatio * std::sin(u) + s * std::sin(phi);
-    double rhoCos = std::cos(u) + s * std::cos(phi);
+    const GeocentricObserver& observer =
+        tGeocentricObserver.At({latitudeDegrees, heightMetres}, GeocentricObserverAt);
+    const double rhoSin = observer.rhoSin, rhoCos = observer.rhoCos;
     double r = 1.0 / std::sin(parallax);  // distance in Earth radii
     double shift = std::atan(rhoCos * std::sin(hourAngle) / (r * std::cos(declination) - rhoCos * std::cos(hourAngle)));
     TopocentricPlace place;

@@ -26,12 +26,18 @@ using Text = std::string;
 
 // A whole number as printf's "%0<width>lld" writes it: the sign, then zeros up to the width.
 void AppendPadded(Text& out, long long value, int width) {
+    // Most are two-digit fields of a date or a clock.
+    if (width == 2 && value >= 0 && value < 100) {
+        const char pair[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+        out.append(pair, 2);
+        return;
+    }
     char digits[24];
     const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value);
     const int length = static_cast<int>(written.ptr - digits) + (value < 0 ? 1 : 0);
     if (value < 0) out += '-';
     if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
-    out.append(digits, written.ptr);
+    out.append(digits, static_cast<std::size_t>(written.ptr - digits));
 }
 
 void AppendQuoted(Text& out, std::string_view text) {

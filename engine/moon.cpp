@@ -94,6 +94,61 @@ void EvaluateArguments(const FundamentalArguments& args, ArgumentValues& values)
     }
 }
 
+// The largest multiple of one fundamental argument in any term.
+constexpr int kLargestMultiple = 4;
+constexpr bool MultiplesWithin(int largest) {
+    for (std::size_t i = 0; i < kSharedArguments.count; ++i) {
+        const SharedArgument& a = kSharedArguments.arguments[i];
+        for (int multiple : {a.d, a.m, a.mp, a.f})
+            if (multiple < -largest || multiple > largest) return false;
+    }
+    return true;
+}
+static_assert(MultiplesWithin(kLargestMultiple));
+
+// cos kx + i sin kx for k = 0 .. kLargestMultiple.
+struct Turns {
+    std::array<double, kLargestMultiple + 1> cosines, sines;
+};
+
+Turns TurnsOf(double x) {
+    Turns turns;
+    turns.cosines[0] = 1.0;
+    turns.sines[0] = 0.0;
+    const double c = std::cos(x), s = std::sin(x);
+    for (int k = 1; k <= kLargestMultiple; ++k) {
+        turns.cosines[k] = turns.cosines[k - 1] * c - turns.sines[k - 1] * s;
+        turns.sines[k] = turns.sines[k - 1] * c + turns.cosines[k - 1] * s;
+    }
+    return turns;
+}
+
+// (cosine, sine) turned on by k times the angle of `turns` (k may be negative).
+void Turn(double& cosine, double& sine, const Turns& turns, int k) {
+    const double c = turns.cosines[k < 0 ? -k : k];
+    const double s = k < 0 ? -turns.sines[-k] : turns.sines[k];
+    const double turnedCosine = cosine * c - sine * s;
+    sine = sine * c + cosine * s;
+    cosine = turnedCosine;
+}
+
+// EvaluateArguments by angle addition from the four arguments' own sines and cosines:
+// four library calls instead of one or two for each argument, the values differing
+// from the library's in the last few bits.
+void EvaluateArgumentsByAddition(const FundamentalArguments& args, ArgumentValues& values) {
+    const Turns d = TurnsOf(args.d), m = TurnsOf(args.m), mp = TurnsOf(args.mp), f = TurnsOf(args.f);
+    for (std::size_t i = 0; i < kSharedArguments.count; ++i) {
+        const SharedArgument& a = kSharedArguments.arguments[i];
+        double cosine = 1.0, sine = 0.0;
+        if (a.d != 0) Turn(cosine, sine, d, a.d);
+        if (a.m != 0) Turn(cosine, sine, m, a.m);
+        if (a.mp != 0) Turn(cosine, sine, mp, a.mp);
+        if (a.f != 0) Turn(cosine, sine, f, a.f);
+        values.sines[i] = sine;
+        values.cosines[i] = cosine;
+    }
+}
+
 // Sum of a series' terms, each its coefficient times the sine or cosine of its argument.
 template <std::size_t N>
 double SumTerms(const std::array<MoonTerm, N>& terms, const ArgumentSlots<N>& slots,
@@ -126,7 +181,7 @@ double SignedFraction(double moonLongitude, double moonLatitude, double sunLongi
 }  // namespace
 
 void ComputeMoon(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies) {
-    const MoonPhaseArguments phase = ComputeMoonPlace(time, civil, observer, bodies);
+    const MoonPhaseArguments phase = ComputeMoonPlace(time, civil, observer, bodies, MoonSeriesTrig::library);
     ComputeMoonFraction(time, civil, observer, bodies, phase);
 }
 
@@ -138,7 +193,7 @@ void ComputeMoonFraction(TimeBase& time, const CivilDateTime& civil, const Obser
 }
 
 MoonPhaseArguments ComputeMoonPlace(TimeBase& time, const CivilDateTime& civil, const Observer& observer,
-                                    BodyTable& bodies) {
+                                    BodyTable& bodies, MoonSeriesTrig trig) {
     double u = civil.hour + civil.minute / 60.0 + civil.second / 3600.0 - ZoneHours(observer);
     double a = JulianDate(civil.day, civil.month, civil.year) - kEpoch1900;
     double t = a / kDaysPerCentury + u / kHoursPerCentury;
@@ -171,7 +226,10 @@ MoonPhaseArguments ComputeMoonPlace(TimeBase& time, const CivilDateTime& civil, 
     args.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
 
     ArgumentValues values;
-    EvaluateArguments(args, values);
+    if (trig == MoonSeriesTrig::library)
+        EvaluateArguments(args, values);
+    else
+        EvaluateArgumentsByAddition(args, values);
     const SharedArguments& shared = kSharedArguments;
     double longitude = NormalizeModulo(
         ToRadians(meanLongitude) + ToRadians(SumTerms(kMoonLongitudeTerms, shared.longitude, values.sines, args)),

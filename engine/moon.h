@@ -19,7 +19,13 @@ struct MoonPhaseArguments {
 // the fraction, running ComputeSun first when the Sun's cache is empty. A search that
 // computes the Moon over and over and keeps the last fraction alone runs the second
 // half once, after the last first half.
+//
+// The series' sines and cosines come from the library, or (for a search's trial steps,
+// whose outcome only needs to be right to far below a second) by angle addition from
+// the four fundamental arguments': several times faster, and within about 1e-15 of
+// the library's values.
+enum class MoonSeriesTrig { library, angleAddition };
 MoonPhaseArguments ComputeMoonPlace(TimeBase& time, const CivilDateTime& civil, const Observer& observer,
-                                    BodyTable& bodies);
+                                    BodyTable& bodies, MoonSeriesTrig trig);
 void ComputeMoonFraction(TimeBase& time, const CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
                          const MoonPhaseArguments& phase);

@@ -7,6 +7,8 @@ double FloorValue(double x) { return std::floor(x); }
 double NormalizeHours(double hours) { return NormalizeModulo(hours, 24.0); }
 
 double NormalizeModulo(double x, double modulus) {
+    // Most values are in range already, where fmod (exact, but slow) would give them back.
+    if (x >= 0.0 && x < modulus) return x;
     double r = std::fmod(x, modulus);
     if (r < 0) r += modulus;
     // fmod of a tiny negative value plus the modulus can round up to the modulus itself.

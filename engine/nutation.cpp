@@ -2,14 +2,19 @@
 
 #include <cmath>
 
+#include "engine/kept_value.h"
 #include "engine/numeric.h"
 
 namespace {
 constexpr double kArcsecondsPerDegree = 3600.0;
-}
 
-void Nutation(TimeBase& time) {
-    double t = time.centuries;
+// Δψ and Δε, degrees, at one time.
+struct NutationAngles {
+    double longitude = 0.0;
+    double obliquity = 0.0;
+};
+
+NutationAngles NutationAt(double t) {
     double t2 = t * t;
     // Mean arguments, degrees: Sun's and Moon's mean longitudes, their mean anomalies, the node.
     double sunLongitude = ToRadians(279.6967 + 360.0 * Fraction(100.0021358 * t) + 0.000303 * t2);
@@ -43,8 +48,18 @@ void Nutation(TimeBase& time) {
                 + 0.0113 * std::cos(m2 + moonAnomaly)
                 - 0.0093 * std::cos(l2 - sunAnomaly)
                 - 0.0066 * std::cos(l2 - node);
-    time.nutationLongitude = dpsi / kArcsecondsPerDegree;
-    time.nutationObliquity = deps / kArcsecondsPerDegree;
+    return {dpsi / kArcsecondsPerDegree, deps / kArcsecondsPerDegree};
+}
+
+// The Sun, the Moon, the planets and the apparent places of one instant each ask for the
+// nutation of that instant, each with a time base of its own.
+thread_local KeptValue<double, NutationAngles> tNutation;
+}  // namespace
+
+void Nutation(TimeBase& time) {
+    const NutationAngles& angles = tNutation.At(time.centuries, NutationAt);
+    time.nutationLongitude = angles.longitude;
+    time.nutationObliquity = angles.obliquity;
 }
 
 double Obliquity(TimeBase& time) {

@@ -82,15 +82,18 @@ struct Term {
 // Sum of the terms at the given arguments, in the unit the table is written in.
 double SumTerms(std::span<const Term> terms, const Arguments& args);
 
-// The series of one planet evaluated together. Their terms share a few dozen distinct
-// sines and cosines (sin J7 stands in scores of them): each is worked out once an
-// evaluation, and every sum is the very number SumTerms gives for its series.
+// Series evaluated together (all four planets' series are one group). Their terms share
+// a few dozen distinct sines and cosines (sin J7 stands in scores of them): each is
+// worked out once an evaluation, and every sum is the very number SumTerms gives for
+// its series.
 class SeriesGroup {
 public:
-    static constexpr std::size_t kMaxSeries = 8;
+    static constexpr std::size_t kMaxSeries = 28;
     static constexpr std::size_t kMaxFactors = 64;
 
-    explicit SeriesGroup(std::initializer_list<std::span<const Term>> series);
+    explicit SeriesGroup(std::span<const std::span<const Term>> series);
+    explicit SeriesGroup(std::initializer_list<std::span<const Term>> series)
+        : SeriesGroup(std::span<const std::span<const Term>>(series.begin(), series.size())) {}
 
     // The sum of each series, in the order given (the rest zero).
     std::array<double, kMaxSeries> Sums(const Arguments& args) const;
@@ -100,9 +103,19 @@ private:
         Coefficient coefficient;
         uint8_t first, second;  // slots of the distinct factors
     };
+    // A factor with only the arguments its angle takes (most take one or two of J2..J11).
+    struct SparseFactor {
+        Trig function = Trig::One;
+        uint8_t count = 0;
+        std::array<uint8_t, 12> argument{};
+        std::array<double, 12> multiple{};
+    };
+    static SparseFactor Sparse(const Factor& factor);
+    static double ValueOf(const SparseFactor& factor, const Arguments& args);
     uint8_t SlotOf(const Factor& factor);
 
     std::vector<Factor> factors_;  // distinct; slot 0 is the constant 1
+    std::vector<SparseFactor> sparseFactors_;  // the same, by slot
     std::vector<std::vector<SharedTerm>> series_;
 };
 

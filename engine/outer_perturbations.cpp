@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "engine/outer_perturbation_series.h"
 #include "engine/outer_perturbation_tables.h"
@@ -75,9 +77,10 @@ double SumTerms(std::span<const Term> terms, const Arguments& args) {
     return sum;
 }
 
-SeriesGroup::SeriesGroup(std::initializer_list<std::span<const Term>> series) {
+SeriesGroup::SeriesGroup(std::span<const std::span<const Term>> series) {
     if (series.size() > kMaxSeries) throw std::length_error("outer series: too many series in a group");
     factors_.push_back(Factor{});
+    sparseFactors_.push_back(Sparse(Factor{}));
     for (std::span<const Term> terms : series) {
         std::vector<SharedTerm>& shared = series_.emplace_back();
         for (const Term& t : terms) shared.push_back({t.coefficient, SlotOf(t.first), SlotOf(t.second)});
@@ -91,12 +94,33 @@ uint8_t SeriesGroup::SlotOf(const Factor& factor) {
         if (SameFactor(factors_[slot], factor)) return static_cast<uint8_t>(slot);
     if (factors_.size() == kMaxFactors) throw std::length_error("outer series: too many distinct factors");
     factors_.push_back(factor);
+    sparseFactors_.push_back(Sparse(factor));
     return static_cast<uint8_t>(factors_.size() - 1);
+}
+
+SeriesGroup::SparseFactor SeriesGroup::Sparse(const Factor& factor) {
+    SparseFactor sparse;
+    sparse.function = factor.function;
+    for (std::size_t n = 0; n < factor.angle.multiple.size(); ++n) {
+        if (factor.angle.multiple[n] == 0) continue;
+        sparse.argument[sparse.count] = static_cast<uint8_t>(n);
+        sparse.multiple[sparse.count] = factor.angle.multiple[n];
+        ++sparse.count;
+    }
+    return sparse;
+}
+
+// FactorValue's number: the arguments a factor does not take only add exact zeros.
+double SeriesGroup::ValueOf(const SparseFactor& factor, const Arguments& args) {
+    if (factor.function == Trig::One) return 1.0;
+    double angle = 0.0;
+    for (std::size_t k = 0; k < factor.count; ++k) angle += factor.multiple[k] * args.j[factor.argument[k]];
+    return factor.function == Trig::Sin ? std::sin(angle) : std::cos(angle);
 }
 
 std::array<double, SeriesGroup::kMaxSeries> SeriesGroup::Sums(const Arguments& args) const {
     std::array<double, kMaxFactors> values;
-    for (std::size_t slot = 0; slot < factors_.size(); ++slot) values[slot] = FactorValue(factors_[slot], args);
+    for (std::size_t slot = 0; slot < sparseFactors_.size(); ++slot) values[slot] = ValueOf(sparseFactors_[slot], args);
     const double j1 = args.j[1];
     std::array<double, kMaxSeries> sums{};
     for (std::size_t s = 0; s < series_.size(); ++s) {
@@ -169,50 +193,44 @@ constexpr PlanetSeries kNeptune{
 };
 
 constexpr int kJupiterId = 4;
-constexpr int kSaturnId = 5;
-constexpr int kUranusId = 6;
 constexpr int kNeptuneId = 7;
+constexpr const PlanetSeries* kOuterPlanets[] = {&kJupiter, &kSaturn, &kUranus, &kNeptune};
 
-const PlanetSeries* SeriesOf(int bodyId) {
-    switch (bodyId) {
-        case kJupiterId: return &kJupiter;
-        case kSaturnId: return &kSaturn;
-        case kUranusId: return &kUranus;
-        case kNeptuneId: return &kNeptune;
-        default: return nullptr;
-    }
-}
-
-// The order of a planet's series in its group.
+// The order of a planet's series in the group; planet after planet.
 enum SeriesIndex { kLongitude, kRadius, kOrbitLongitude, kEccentricity, kMeanAnomalyY, kSemiMajorAxis, kLatitude };
+constexpr std::size_t kSeriesPerPlanet = 7;
+static_assert(std::size(kOuterPlanets) * kSeriesPerPlanet == SeriesGroup::kMaxSeries);
+static_assert(std::tuple_size_v<decltype(OuterPlanetSeriesSums::sums)> == SeriesGroup::kMaxSeries);
 
-SeriesGroup GroupOf(const PlanetSeries& planet) {
-    return SeriesGroup({planet.longitude.terms, planet.radius.terms, planet.orbitLongitude.terms,
-                        planet.eccentricity.terms, planet.meanAnomalyY.terms, planet.semiMajorAxis.terms,
-                        planet.latitude.terms});
-}
-
-const SeriesGroup& GroupOf(int bodyId) {
-    static const SeriesGroup jupiter = GroupOf(kJupiter), saturn = GroupOf(kSaturn), uranus = GroupOf(kUranus),
-                             neptune = GroupOf(kNeptune);
-    switch (bodyId) {
-        case kJupiterId: return jupiter;
-        case kSaturnId: return saturn;
-        case kUranusId: return uranus;
-        default: return neptune;
-    }
+// Jupiter's and Saturn's series share most of their factors, Uranus's and Neptune's
+// many: the four planets' series are one group, summed once for all four.
+const SeriesGroup& OuterPlanetsGroup() {
+    static const SeriesGroup group = [] {
+        std::vector<std::span<const Term>> series;
+        for (const PlanetSeries* planet : kOuterPlanets)
+            series.insert(series.end(), {planet->longitude.terms, planet->radius.terms, planet->orbitLongitude.terms,
+                                         planet->eccentricity.terms, planet->meanAnomalyY.terms,
+                                         planet->semiMajorAxis.terms, planet->latitude.terms});
+        return SeriesGroup(series);
+    }();
+    return group;
 }
 
 }  // namespace
 }  // namespace outer_series
 
-PlanetCorrections OuterPlanetCorrections(int bodyId, double T, double e) {
+OuterPlanetSeriesSums OuterPlanetSeriesAt(double T) {
     using namespace outer_series;
-    const PlanetSeries* planet = SeriesOf(bodyId);
-    if (planet == nullptr) return {};
+    return {OuterPlanetsGroup().Sums(ComputeArguments(T))};
+}
 
-    const std::array<double, SeriesGroup::kMaxSeries> sums = GroupOf(bodyId).Sums(ComputeArguments(T));
-    auto sum = [&sums](const Series& s, SeriesIndex index) { return s.scale * sums[index]; };
+PlanetCorrections OuterPlanetCorrections(int bodyId, const OuterPlanetSeriesSums& series, double e) {
+    using namespace outer_series;
+    if (bodyId < kJupiterId || bodyId > kNeptuneId) return {};
+    const std::size_t planetIndex = static_cast<std::size_t>(bodyId - kJupiterId);
+    const PlanetSeries* planet = kOuterPlanets[planetIndex];
+    const double* sums = series.sums.data() + planetIndex * kSeriesPerPlanet;
+    auto sum = [sums](const Series& s, SeriesIndex index) { return s.scale * sums[index]; };
 
     PlanetCorrections c;
     c.dl = sum(planet->longitude, kLongitude);

@@ -113,6 +113,8 @@ void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& 
     PlanetElements elements[kPlanetCount + 1];
     for (int p = 1; p <= kPlanetCount; ++p) elements[p] = ElementsAt(kPlanetElements[p - 1], t);
 
+    const OuterPlanetSeriesSums outerSeries = OuterPlanetSeriesAt(t);
+
     // Between 1885 and 2099 Pluto follows its series; outside them its fixed elements.
     const bool plutoFromSeries = PlutoSeriesCovers(kEpoch1900 + t * kDaysPerCentury);
     double lightTime = 0.0;  // days; carried from one planet to the next as its first guess
@@ -121,7 +123,7 @@ void ComputePlanets(TimeBase& time, const CivilDateTime& civil, const Observer& 
         HeliocentricPass pass{};
         HeliocentricPass firstPass{};
         const PlanetCorrections outer =
-            p > kLastInnerPlanet ? OuterPlanetCorrections(p, t, elements[p].eccentricity) : PlanetCorrections{};
+            p > kLastInnerPlanet ? OuterPlanetCorrections(p, outerSeries, elements[p].eccentricity) : PlanetCorrections{};
         for (int k = 1; k <= 2; ++k) {
             pass = p == kPluto && plutoFromSeries ? PlutoPassFromSeries(t, lightTime)
                                                   : KeplerPass(p, elements, lightTime, earthAnomaly, t, outer);

@@ -29,7 +29,12 @@ double MoonDepression(double horizontalParallax);
 void RiseSetPlanetsAndCentre(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
                              CentrePoint& centre);
 void RiseSetSun(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies);
-void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies);
+// The Moon's search steps towards its rise and set from the place at each step's time;
+// the steps that only choose the next step's time may estimate the place (quicker,
+// and with the same outcome: a step in any doubt sends the search back to exact steps).
+enum class MoonSearchSteps { exact, estimatedWhereCertain };
+void RiseSetMoon(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,
+                 MoonSearchSteps steps = MoonSearchSteps::estimatedWhereCertain);
 
 // The three above, in that order.
 void ComputeEphemeris(TimeBase& time, CivilDateTime& civil, const Observer& observer, BodyTable& bodies,

@@ -71,6 +71,14 @@ TEST(JsonNumber, HalfwayPointsAndCarries) {
         }
         ExpectAsPrintf(power * 0.999999999999999949);
     }
+    // Exact halfway points: a whole number of 14 to 16 digits over a power of two, whose
+    // sixteenth digit is a final 5, round to the even fifteenth digit.
+    for (int i = 0; i < 20000; ++i) {
+        const unsigned long long whole = 10000000000000ULL + random() % 8990000000000000ULL;
+        for (int halvings = 1; halvings <= 40; ++halvings)
+            ExpectAsPrintf(std::ldexp(static_cast<double>(whole) + 0.5, -halvings));
+        ExpectAsPrintf(static_cast<double>(whole) + 0.5);
+    }
 }
 
 TEST(JsonNumber, RandomDoublesAndFloats) {

@@ -57,7 +57,7 @@ TEST(OuterPlanetArguments, StayInTheCircleBeforeNineteenHundred) {
 TEST(OuterPlanetCorrections, OtherBodiesGetNothing) {
     for (int id : {-1, 0, 1, 2, 3, 8, 9, 10}) {
         SCOPED_TRACE(id);
-        const PlanetCorrections c = OuterPlanetCorrections(id, 0.87, 0.05);
+        const PlanetCorrections c = OuterPlanetCorrections(id, OuterPlanetSeriesAt(0.87), 0.05);
         EXPECT_EQ(c.dl, 0.0);
         EXPECT_EQ(c.dr, 0.0);
         EXPECT_EQ(c.dv, 0.0);
@@ -70,13 +70,13 @@ TEST(OuterPlanetCorrections, OtherBodiesGetNothing) {
 
 TEST(OuterPlanetCorrections, JupiterAndSaturnLeaveLongitudeAndRadiusAlone) {
     for (int id : {kJupiter, kSaturn}) {
-        const PlanetCorrections c = OuterPlanetCorrections(id, -0.31, 0.05);
+        const PlanetCorrections c = OuterPlanetCorrections(id, OuterPlanetSeriesAt(-0.31), 0.05);
         EXPECT_EQ(c.dl, 0.0);
         EXPECT_EQ(c.dr, 0.0);
         EXPECT_NE(c.dv, 0.0);
     }
-    EXPECT_EQ(OuterPlanetCorrections(kJupiter, -0.31, 0.05).db, 0.0);
-    EXPECT_NE(OuterPlanetCorrections(kSaturn, -0.31, 0.05).db, 0.0);
+    EXPECT_EQ(OuterPlanetCorrections(kJupiter, OuterPlanetSeriesAt(-0.31), 0.05).db, 0.0);
+    EXPECT_NE(OuterPlanetCorrections(kSaturn, OuterPlanetSeriesAt(-0.31), 0.05).db, 0.0);
 }
 
 // Over twenty centuries every periodic term of the radius averages out,
@@ -92,14 +92,14 @@ TEST(OuterPlanetCorrections, UranusAndNeptuneRadiusKeepsItsConstantOffset) {
         double sum = 0.0;
         for (int i = 0; i < kSamples; ++i) {
             const double T = -10.0 + 20.0 * i / (kSamples - 1);
-            sum += OuterPlanetCorrections(k.bodyId, T, 0.05).dr;
+            sum += OuterPlanetCorrections(k.bodyId, OuterPlanetSeriesAt(T), 0.05).dr;
         }
         EXPECT_NEAR(sum / kSamples, k.constantAu, 3e-4);
     }
 }
 
 TEST(OuterPlanetCorrections, CircularOrbitGivesFiniteMeanAnomaly) {
-    const PlanetCorrections c = OuterPlanetCorrections(kNeptune, 0.4, 0.0);
+    const PlanetCorrections c = OuterPlanetCorrections(kNeptune, OuterPlanetSeriesAt(0.4), 0.0);
     EXPECT_TRUE(std::isfinite(c.dM));
     EXPECT_EQ(c.dM, c.dv);
 }
@@ -264,7 +264,7 @@ const HandCase kHandCases[] = {
 TEST(OuterPlanetCorrections, LargestTermsMatchAHandComputation) {
     for (const HandCase& k : kHandCases) {
         SCOPED_TRACE(testing::Message() << k.name << " at T " << k.T);
-        const PlanetCorrections c = OuterPlanetCorrections(k.bodyId, k.T, kEccentricity);
+        const PlanetCorrections c = OuterPlanetCorrections(k.bodyId, OuterPlanetSeriesAt(k.T), kEccentricity);
         EXPECT_NEAR(k.actual(c), k.hand(k.T), k.tolerance);
     }
 }
