@@ -12,6 +12,8 @@ namespace gfx {
 
 namespace {
 constexpr int kRgbBytes = 3;
+constexpr int kDeflateWindowBits = 12;   // a 4 KB window (zlib's largest: 32 KB)
+constexpr int kDeflateMemoryLevel = 4;   // a 4096-entry hash table (zlib's default level 8: 32768)
 
 // libpng's allocations, noting a failure: libpng reports it as any other error, and a picture
 // not written for want of memory is the program's shortage, not the file's fault.
@@ -30,8 +32,10 @@ void FreeForPng(png_structp, png_voidp block) { std::free(block); }
 // Writes the surface's rows as an 8-bit RGB PNG to an open file; libpng drops each pixel's
 // unused fourth byte itself, so the rows need no copy of their own. Charts are flat areas of
 // few colours: no row filter and the fastest deflate keep them small at a fraction of the cost
-// of libpng's default search for the best filter of every row. Only plain data lives in this
-// frame, as libpng leaves it by longjmp on an error.
+// of libpng's default search for the best filter of every row, and their repeats lie within a
+// row or two, so a small deflate window and hash table find them as well as the largest ones
+// (whose quarter megabyte would be mostly fresh memory). Only plain data lives in this frame,
+// as libpng leaves it by longjmp on an error.
 bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const Colour* pixels, PngMemory* memory) {
     static_assert(sizeof(Colour) == 4 && RedOf(0x00030201u) == 1 && BlueOf(0x00030201u) == 3,
                   "a pixel's bytes in memory are red, green, blue and an unused one");
@@ -49,6 +53,8 @@ bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const C
     png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
+    png_set_compression_window_bits(png, kDeflateWindowBits);
+    png_set_compression_mem_level(png, kDeflateMemoryLevel);
     png_write_info(png, info);
     png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (png_uint_32 row = 0; row < height; ++row)
