@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "platform/gfx/gfx.h"
+#include "platform/system/short_run_memory.h"
 #include "shell/command_line.h"
 #include "skyview/present.h"
 #include "shell/sky_program.h"
@@ -12,6 +13,7 @@ constexpr uint64_t kRenderTreeSeed = 1;
 
 int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings) {
     if (!commandLine.renderPath) return kFailureExitCode;
+    platform::KeepLargeBlocksInHeap();
     platform::Random random(kRenderTreeSeed);
     SkyProgram program;
     if (!StartSkyProgram(program, commandLine, civil, settings, random, std::cerr)) return kFailureExitCode;
