@@ -31,10 +31,13 @@ platform::Status SaveSettingsToRegistry(Settings& settings, const CivilDateTime&
     // A record the registry holds already is not written again: the file would come out the
     // same, at the price of a write and a sync to disk at every exit.
     if (RegistryHoldsRecord(registry, bytes)) return platform::Status::Success();
+    // A new key and its value reach the file in one write.
+    platform::RegistryBatch batch(registry);
     platform::Status status = registry.CreateKey(platform::RegistryRoot::LocalMachine, kSettingsRegistryKey);
-    if (!status) return fail(std::move(status));
-    status = registry.SetValue(platform::RegistryRoot::LocalMachine, kSettingsRegistryKey, kSettingsRegistryValue,
-                               std::move(bytes));
+    if (status)
+        status = registry.SetValue(platform::RegistryRoot::LocalMachine, kSettingsRegistryKey, kSettingsRegistryValue,
+                                   std::move(bytes));
+    if (status) status = batch.Commit();
     if (!status) return fail(std::move(status));
     return status;
 }
