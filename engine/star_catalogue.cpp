@@ -43,15 +43,24 @@ FixedPlaceTrig PlaceTrigOf(const StarCatalogue& catalogue, const ApparentPlaceFr
     return SkyTurnTrigOf(frame, ApparentDirection(frame, StarCataloguePlace(catalogue, index)));
 }
 
+// Room in the trig block for the first `count` stars, those worked out kept: the block is
+// only as large as the positionings have needed (a few dozen stars at the lower levels).
+bool MakeTrigRoom(StarCatalogue& catalogue, int count) {
+    if (catalogue.trig && catalogue.trigRoom >= count) return true;
+    std::unique_ptr<FixedPlaceTrig[]> larger(new (std::nothrow) FixedPlaceTrig[count]);
+    if (!larger) return false;
+    if (catalogue.trig) std::copy_n(catalogue.trig.get(), catalogue.trigCount, larger.get());
+    catalogue.trig = std::move(larger);
+    catalogue.trigRoom = count;
+    return true;
+}
+
 // The sines and cosines of the first `count` stars' apparent places for the frame's
 // date, for all the positionings until the date moves. Only the stars a positioning
 // takes are worked out: at the lower display levels a few dozen of the 9,096.
 bool WorkOutPlaceTrig(StarCatalogue& catalogue, const ApparentPlaceFrame& frame, int count) {
-    if (!catalogue.trig) {
-        catalogue.trig.reset(new (std::nothrow) FixedPlaceTrig[kStarCount]);
-        catalogue.trigCount = 0;
-    }
-    if (!catalogue.trig) return false;
+    if (!catalogue.trig) catalogue.trigCount = catalogue.trigRoom = 0;
+    if (!MakeTrigRoom(catalogue, count)) return false;
     if (catalogue.trigFrame.centuries != frame.centuries) catalogue.trigCount = 0;
     catalogue.trigFrame = frame;
     for (; catalogue.trigCount < count; ++catalogue.trigCount)

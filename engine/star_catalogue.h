@@ -51,9 +51,10 @@ struct StarCatalogue {
     // The sines and cosines of each star's apparent place of date (as the sky turn
     // takes them), kept apart from the records the layers walk. PositionStars works
     // out those of the stars it positions, once for each date: the first `trigCount`
-    // stars hold them for `trigFrame`.
+    // stars hold them for `trigFrame`, in a block with room for `trigRoom` stars.
     std::unique_ptr<FixedPlaceTrig[]> trig;
     int trigCount = 0;
+    int trigRoom = 0;
     ApparentPlaceFrame trigFrame;
     SkyTurn turn;  // of the last PositionStars, for the altitudes and azimuths asked for
     // The file read is the shipped catalogue, so its stars' catalogue numbers and
