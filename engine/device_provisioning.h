@@ -17,6 +17,11 @@ inline constexpr std::string_view kDeviceHelpFilePath = "\\Windows\\NX2000.htp";
 // of that name already there is never replaced.
 platform::Status ProvisionDeviceRoot(const platform::MachineRoot& device);
 
+// Only what a start that shows nothing but the sky needs (a render to a file): the catalogue
+// of a device never started, as ProvisionDeviceRoot puts it there. The user guide is left to
+// a start that can show it.
+platform::Status ProvisionStarCatalogue(const platform::MachineRoot& device);
+
 // The same with the catalogue and guide bytes given.
 platform::Status ProvisionDeviceRoot(const platform::MachineRoot& device, std::span<const uint8_t> starCatalogue,
                                      std::span<const uint8_t> helpFile);

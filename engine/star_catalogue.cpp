@@ -38,14 +38,33 @@ bool ReadStarCatalogueFile(StarCatalogue& catalogue, const platform::MachineRoot
     return true;
 }
 
-// The sines and cosines of every star's apparent place for the frame's date, for
-// all the positionings until the date moves.
-bool WorkOutPlaceTrig(StarCatalogue& catalogue, const ApparentPlaceFrame& frame) {
-    if (!catalogue.trig) catalogue.trig.reset(new (std::nothrow) FixedPlaceTrig[kStarCount]);
-    if (!catalogue.trig) return false;
-    for (int i = 0; i < kStarCount; ++i)
-        catalogue.trig[i] = SkyTurnTrigOf(frame, ApparentDirection(frame, StarCataloguePlace(catalogue, i)));
-    catalogue.trigCenturies = frame.centuries;
+// The sines and cosines of star `index`'s apparent place in `frame`.
+FixedPlaceTrig PlaceTrigOf(const StarCatalogue& catalogue, const ApparentPlaceFrame& frame, int index) {
+    return SkyTurnTrigOf(frame, ApparentDirection(frame, StarCataloguePlace(catalogue, index)));
+}
+
+// Room in the trig block for the first `count` stars, those worked out kept: the block is
+// only as large as the positionings have needed (a few dozen stars at the lower levels).
+bool MakeTrigRoom(StarCatalogue& catalogue, int count) {
+    if (catalogue.trig && catalogue.trigRoom >= count) return true;
+    std::unique_ptr<FixedPlaceTrig[]> larger(new (std::nothrow) FixedPlaceTrig[count]);
+    if (!larger) return false;
+    if (catalogue.trig) std::copy_n(catalogue.trig.get(), catalogue.trigCount, larger.get());
+    catalogue.trig = std::move(larger);
+    catalogue.trigRoom = count;
+    return true;
+}
+
+// The sines and cosines of the first `count` stars' apparent places for the frame's
+// date, for all the positionings until the date moves. Only the stars a positioning
+// takes are worked out: at the lower display levels a few dozen of the 9,096.
+bool WorkOutPlaceTrig(StarCatalogue& catalogue, const ApparentPlaceFrame& frame, int count) {
+    if (!catalogue.trig) catalogue.trigCount = catalogue.trigRoom = 0;
+    if (!MakeTrigRoom(catalogue, count)) return false;
+    if (catalogue.trigFrame.centuries != frame.centuries) catalogue.trigCount = 0;
+    catalogue.trigFrame = frame;
+    for (; catalogue.trigCount < count; ++catalogue.trigCount)
+        catalogue.trig[catalogue.trigCount] = PlaceTrigOf(catalogue, frame, catalogue.trigCount);
     return true;
 }
 
@@ -105,10 +124,8 @@ bool ReleaseStarCatalogue(StarCatalogue& catalogue) {
 
 void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const TimeBase& time) {
     if (level < 0 || level > kMaxStarDisplayLevel || !catalogue.stars) return;
-    const ApparentPlaceFrame frame = ApparentPlaceFrameOf(time);
-    if ((!catalogue.trig || catalogue.trigCenturies != frame.centuries) && !WorkOutPlaceTrig(catalogue, frame))
-        return;
     const int count = smartStar ? kStarCount : StarCountForLevel(level);
+    if (!WorkOutPlaceTrig(catalogue, ApparentPlaceFrameOf(time), count)) return;
     const SkyTurn turn = SkyTurnOf(time);
     catalogue.turn = turn;
     for (int i = 0; i < count; ++i) {
@@ -122,7 +139,10 @@ void PositionStars(StarCatalogue& catalogue, int level, bool smartStar, const Ti
 
 Horizontal StarPlace(const StarCatalogue& catalogue, int index) {
     if (!IsStarIndex(catalogue, index) || !catalogue.trig) return {};
-    const Horizontal place = FixedPlaceInSkyOf(catalogue.turn, catalogue.trig[index]).position;
+    // A star beyond those positioned is worked out in the same frame, as it would have been.
+    const FixedPlaceTrig trig = index < catalogue.trigCount ? catalogue.trig[index]
+                                                            : PlaceTrigOf(catalogue, catalogue.trigFrame, index);
+    const Horizontal place = FixedPlaceInSkyOf(catalogue.turn, trig).position;
     return {.azimuth = static_cast<float>(place.azimuth), .altitude = static_cast<float>(place.altitude)};
 }
 

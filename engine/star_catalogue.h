@@ -49,11 +49,14 @@ int StarCountForLevel(int level);
 struct StarCatalogue {
     std::unique_ptr<StarRecord[]> stars;  // kStarCount records while loaded
     // The sines and cosines of each star's apparent place of date (as the sky turn
-    // takes them), worked out by PositionStars after a load and whenever the date
-    // has moved (kept apart from the records the layers walk).
+    // takes them), kept apart from the records the layers walk. PositionStars works
+    // out those of the stars it positions, once for each date: the first `trigCount`
+    // stars hold them for `trigFrame`, in a block with room for `trigRoom` stars.
     std::unique_ptr<FixedPlaceTrig[]> trig;
+    int trigCount = 0;
+    int trigRoom = 0;
+    ApparentPlaceFrame trigFrame;
     SkyTurn turn;  // of the last PositionStars, for the altitudes and azimuths asked for
-    double trigCenturies = 0.0;  // the apparent-place frame `trig` was worked out for
     // The file read is the shipped catalogue, so its stars' catalogue numbers and
     // proper motions (star_details.h) apply.
     bool shipped = false;

@@ -50,9 +50,10 @@ static int RunProgram(int argc, char** argv) {
     // order; here they are checked first, so that a bad one ends the run before any window.
     Settings checked;
     CivilDateTime civil;
+    // The host's clock (and its time zone file) is read only when --clock gives no reading.
+    const platform::ClockReading startReading = commandLine.clock ? *commandLine.clock : platform::HostLocalReading();
     const platform::Status startup =
-        PrepareStartupSettings(commandLine, commandLine.clock.value_or(platform::HostLocalReading()),
-                               applicationMode ? checked : gSettings, civil);
+        PrepareStartupSettings(commandLine, startReading, applicationMode ? checked : gSettings, civil);
     if (!startup) {
         std::cerr << "noctaris: " << startup.message << "\n";
         return kFailureExitCode;

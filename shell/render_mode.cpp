@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "platform/gfx/gfx.h"
+#include "platform/system/short_run_memory.h"
 #include "shell/command_line.h"
 #include "skyview/present.h"
-#include "skyview/red_screen.h"
 #include "shell/sky_program.h"
 
 namespace {
@@ -13,12 +13,14 @@ constexpr uint64_t kRenderTreeSeed = 1;
 
 int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Settings& settings) {
     if (!commandLine.renderPath) return kFailureExitCode;
+    platform::KeepLargeBlocksInHeap();
     platform::Random random(kRenderTreeSeed);
     SkyProgram program;
     if (!StartSkyProgram(program, commandLine, civil, settings, random, std::cerr)) return kFailureExitCode;
+    // Present leaves the screen as it is shown (in red shades in red mode): it is written as is.
     Present(program.view, settings, program.screenDc);
     const gfx::Surface* screen = gfx::DcSurface(program.screenDc);
-    const bool written = screen && gfx::WritePng(ShownScreen(*screen, settings), *commandLine.renderPath);
+    const bool written = screen && gfx::WritePng(*screen, *commandLine.renderPath);
     StopSkyProgram(program, settings, std::cerr);
     if (!written) {
         std::cerr << "noctaris: cannot write " << *commandLine.renderPath << "\n";

@@ -25,7 +25,7 @@ bool StartSkyProgram(SkyProgram& program, const CommandLine& commandLine, const 
     }
     const platform::MachineRoot device{*folder, platform::MachineKind::Device};
     program.device = device;
-    if (const platform::Status provisioned = ProvisionDeviceRoot(device); !provisioned) {
+    if (const platform::Status provisioned = ProvisionStarCatalogue(device); !provisioned) {
         messages << "noctaris: " << provisioned.message << "\n";
         return false;
     }

@@ -18,7 +18,7 @@ struct SkyProgram {
     SkyView view;
 };
 
-// Starts the view the way the program does (device root provisioned, view
+// Starts the view the way the program does (a fresh device root given its star catalogue, view
 // construction, initial update), with the settings and civil clock already at
 // their start-up values, then applies the command line's centre and field
 // scale and makes the first paint's colour-capability check. Messages for the user go to `messages`; false when the device root

@@ -4,9 +4,3 @@
 #include "skyview/palette.h"
 
 bool IsRedModeOn(const Settings& settings) { return ColourModeIndex(settings) == kRedMode; }
-
-gfx::Surface ShownScreen(const gfx::Surface& deviceScreen, const Settings& settings) {
-    gfx::Surface shown = deviceScreen;
-    if (IsRedModeOn(settings)) MapToRedShades(shown);
-    return shown;
-}

@@ -11,6 +11,3 @@ using gfx::RedShadeOf;
 
 // True while the settings ask for red mode.
 bool IsRedModeOn(const Settings& settings);
-
-// The device screen as it is to be shown: mapped to red shades in red mode, as is otherwise.
-gfx::Surface ShownScreen(const gfx::Surface& deviceScreen, const Settings& settings);

@@ -56,6 +56,22 @@ TEST(ProvisionDeviceRoot, PutsTheUserGuideBesideTheCatalogue) {
     EXPECT_NE(written.find("<a name=\"Main_Contents\">"), std::string::npos);
 }
 
+// A render provisions only the catalogue; the next start that can show the guide adds it.
+TEST(ProvisionStarCatalogue, PutsOnlyTheCatalogueIntoAFreshDevice) {
+    TemporaryDevice device;
+    ASSERT_TRUE(ProvisionStarCatalogue(device.root).ok());
+    EXPECT_EQ(platform::testing::ReadHostText(device.folder.path() / "Windows/starcatalog.dat"), ShippedCatalogueBytes());
+    EXPECT_FALSE(std::filesystem::exists(device.folder.path() / "Windows/NX2000.htp"));
+    ASSERT_TRUE(ProvisionDeviceRoot(device.root).ok());
+    EXPECT_EQ(platform::testing::ReadHostText(device.folder.path() / "Windows/NX2000.htp"), ShippedHelpText());
+
+    // A device started before keeps its catalogue as it is, removed included.
+    TemporaryDevice started;
+    started.WriteFile("Windows/other.txt", "x");
+    ASSERT_TRUE(ProvisionStarCatalogue(started.root).ok());
+    EXPECT_FALSE(std::filesystem::exists(started.folder.path() / "Windows/starcatalog.dat"));
+}
+
 TEST(ProvisionDeviceRoot, AddsTheUserGuideToADeviceStartedBeforeButKeepsTheUsersFile) {
     TemporaryDevice device;
     device.WriteFile("WINDOWS/other.txt", "x");  // started before the guide shipped, catalogue removed

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/coordinates.h"
 #include "engine/tests/catalogue_test_support.h"
@@ -265,7 +266,7 @@ TEST_F(PositionStarsTest, WorksOutTheApparentPlacesOnlyWhenTheDateMoves) {
     RefreshApparentPlaceFrame(time);
     PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
     const double firstSine = catalogue.trig[0].sinDeclination;
-    EXPECT_EQ(catalogue.trigCenturies, time.apparentFrame.centuries);
+    EXPECT_EQ(catalogue.trigFrame.centuries, time.apparentFrame.centuries);
 
     time.centuries += 0.5 / kDaysPerCentury;
     EXPECT_FALSE(RefreshApparentPlaceFrame(time));
@@ -278,7 +279,25 @@ TEST_F(PositionStarsTest, WorksOutTheApparentPlacesOnlyWhenTheDateMoves) {
     PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
     EXPECT_NE(catalogue.trig[0].sinDeclination, 2.0);
     EXPECT_GT(std::abs(catalogue.trig[0].sinDeclination - firstSine), 0.01);
-    EXPECT_EQ(catalogue.trigCenturies, time.apparentFrame.centuries);
+    EXPECT_EQ(catalogue.trigFrame.centuries, time.apparentFrame.centuries);
+}
+
+// Positioning the brightest stars works out their places alone; a fainter star's place,
+// asked for all the same, is the one a positioning of every star gives.
+TEST_F(PositionStarsTest, AStarBeyondThosePositionedHasItsPlaceAllTheSame) {
+    PositionStars(catalogue, 1, false, time);
+    EXPECT_EQ(catalogue.trigCount, StarCountForLevel(1));
+    std::vector<Horizontal> few;
+    for (const int i : {0, 46, 47, 5000, 9095}) few.push_back(StarPlace(catalogue, i));
+    PositionStars(catalogue, kMaxStarDisplayLevel, true, time);
+    EXPECT_EQ(catalogue.trigCount, kStarCount);
+    int next = 0;
+    for (const int i : {0, 46, 47, 5000, 9095}) {
+        const Horizontal all = StarPlace(catalogue, i);
+        EXPECT_EQ(few[next].altitude, all.altitude) << i;
+        EXPECT_EQ(few[next].azimuth, all.azimuth) << i;
+        ++next;
+    }
 }
 
 TEST_F(PositionStarsTest, StoresTheHorizontalPlaceOfEachStar) {

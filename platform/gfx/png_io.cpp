@@ -12,6 +12,8 @@ namespace gfx {
 
 namespace {
 constexpr int kRgbBytes = 3;
+constexpr int kDeflateWindowBits = 12;   // a 4 KB window (zlib's largest: 32 KB)
+constexpr int kDeflateMemoryLevel = 4;   // a 4096-entry hash table (zlib's default level 8: 32768)
 
 // libpng's allocations, noting a failure: libpng reports it as any other error, and a picture
 // not written for want of memory is the program's shortage, not the file's fault.
@@ -27,11 +29,16 @@ png_voidp AllocateForPng(png_structp png, png_alloc_size_t size) {
 
 void FreeForPng(png_structp, png_voidp block) { std::free(block); }
 
-// Writes 8-bit RGB rows as a PNG to an open file. Charts are flat areas of few
-// colours: no row filter and the fastest deflate keep them small at a fraction of
-// the cost of libpng's default search for the best filter of every row. Only plain
-// data lives in this frame, as libpng leaves it by longjmp on an error.
-bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const unsigned char* rgb, PngMemory* memory) {
+// Writes the surface's rows as an 8-bit RGB PNG to an open file; libpng drops each pixel's
+// unused fourth byte itself, so the rows need no copy of their own. Charts are flat areas of
+// few colours: no row filter and the fastest deflate keep them small at a fraction of the cost
+// of libpng's default search for the best filter of every row, and their repeats lie within a
+// row or two, so a small deflate window and hash table find them as well as the largest ones
+// (whose quarter megabyte would be mostly fresh memory). Only plain data lives in this frame,
+// as libpng leaves it by longjmp on an error.
+bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const Colour* pixels, PngMemory* memory) {
+    static_assert(sizeof(Colour) == 4 && RedOf(0x00030201u) == 1 && BlueOf(0x00030201u) == 3,
+                  "a pixel's bytes in memory are red, green, blue and an unused one");
     png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, memory,
                                                 AllocateForPng, FreeForPng);
     if (png == nullptr) return false;
@@ -46,8 +53,12 @@ bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const u
     png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
+    png_set_compression_window_bits(png, kDeflateWindowBits);
+    png_set_compression_mem_level(png, kDeflateMemoryLevel);
     png_write_info(png, info);
-    for (png_uint_32 row = 0; row < height; ++row) png_write_row(png, rgb + static_cast<size_t>(row) * width * kRgbBytes);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (png_uint_32 row = 0; row < height; ++row)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + static_cast<size_t>(row) * width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -56,18 +67,11 @@ bool WriteRgbPng(std::FILE* file, png_uint_32 width, png_uint_32 height, const u
 
 bool WritePng(const Surface& surface, const std::string& path) {
     if (surface.width <= 0 || surface.height <= 0) return false;
-    std::vector<unsigned char> rgb(static_cast<size_t>(surface.width) * surface.height * kRgbBytes);
-    for (size_t i = 0; i < surface.pixels.size(); ++i) {
-        Colour c = surface.pixels[i];
-        rgb[i * kRgbBytes] = static_cast<unsigned char>(RedOf(c));
-        rgb[i * kRgbBytes + 1] = static_cast<unsigned char>(GreenOf(c));
-        rgb[i * kRgbBytes + 2] = static_cast<unsigned char>(BlueOf(c));
-    }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
     PngMemory memory;
     const bool written = WriteRgbPng(file, static_cast<png_uint_32>(surface.width),
-                                     static_cast<png_uint_32>(surface.height), rgb.data(), &memory);
+                                     static_cast<png_uint_32>(surface.height), surface.pixels.data(), &memory);
     // A file that could not be written whole (a full disk shows at the close) is no picture.
     if (std::fclose(file) != 0 || !written) {
         std::remove(path.c_str());

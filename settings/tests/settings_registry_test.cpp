@@ -105,4 +105,49 @@ TEST_F(SettingsRegistryTest, AFullDiskAtExitKeepsThePreviousRegistryFile) {
     }
 }
 
+// A record equal to the one the file holds is not written again (a write that would fail
+// is not even tried); a record that differs in any way is written.
+TEST_F(SettingsRegistryTest, OnlyAChangedRecordIsWrittenAgain) {
+    Settings s;
+    ApplyDefaultSettings(s);
+    const CivilDateTime civil{2026, 1, 15, 21, 0, 0};
+    {
+        platform::Registry registry = platform::Registry::Open(file);
+        ASSERT_TRUE(SaveSettingsToRegistry(s, civil, registry, show).ok());
+    }
+    const struct {
+        const char* change;
+        double latitude;
+        CivilDateTime civil;
+        bool written;
+    } cases[] = {
+        {"nothing", s.latitude, civil, false},
+        {"a setting", s.latitude + 0.5, civil, true},
+        {"the clock", s.latitude, CivilDateTime{2026, 1, 15, 21, 1, 0}, true},
+    };
+    for (const auto& c : cases) {
+        Settings changed = s;
+        changed.latitude = c.latitude;
+        const std::string before = ReadBytes(file);
+        {
+            platform::Registry registry = platform::Registry::Open(file);
+            registry.InjectWriteFaultForTesting(platform::AtomicWriteFault::RenameFails);
+            EXPECT_EQ(SaveSettingsToRegistry(changed, c.civil, registry, show).ok(), !c.written) << c.change;
+        }
+        EXPECT_EQ(ReadBytes(file), before) << c.change;
+        platform::Registry registry = platform::Registry::Open(file);
+        ASSERT_TRUE(SaveSettingsToRegistry(changed, c.civil, registry, show).ok()) << c.change;
+        EXPECT_EQ(ReadBytes(file) != before, c.written) << c.change;
+        const auto value =
+            registry.QueryValue(platform::RegistryRoot::LocalMachine, kSettingsRegistryKey, kSettingsRegistryValue);
+        ASSERT_TRUE(value.ok()) << c.change;
+        const auto& bytes = std::get<std::vector<uint8_t>>(*value);
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), changed.record.bytes.begin())) << c.change;
+        // The next case starts from the record as it was.
+        platform::Registry restore = platform::Registry::Open(file);
+        Settings original = s;
+        ASSERT_TRUE(SaveSettingsToRegistry(original, civil, restore, show).ok()) << c.change;
+    }
+}
+
 }  // namespace

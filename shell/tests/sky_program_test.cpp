@@ -9,6 +9,7 @@
 #include "settings/settings_registry.h"
 #include "settings/settings_view_centre.h"
 #include "skyview/centre_on_body.h"
+#include "skyview/palette.h"
 #include "shell/sky_program.h"
 #include "skyview/tests/sky_test_support.h"
 
@@ -86,6 +87,33 @@ TEST(RenderMode, WritesTheDeviceScreenAsPng) {
     EXPECT_EQ(settings.viewAzimuthDegrees, 180);
     // The provisioned catalogue was found: stars are drawn (white on the blue night sky).
     EXPECT_GT(CountPixels(*written, {0, 60, 240, 260}, [](gfx::Colour p) { return p == gfx::kWhite; }), 20);
+}
+
+// The file holds the screen as the user sees it: only shades of red in red mode (the
+// complemented texts and coloured stars included), the palette's own colours otherwise.
+TEST(RenderMode, WritesTheScreenAsShownInEachColourMode) {
+    const auto isRedShade = [](gfx::Colour p) { return gfx::GreenOf(p) == 0 && gfx::BlueOf(p) == 0; };
+    for (const int colourMode : {kColourDisplayMode, kStandardMode, kRedMode}) {
+        platform::testing::TempFolder folder;
+        CommandLine commandLine;
+        commandLine.renderPath = (folder.path() / "sky.png").string();
+        commandLine.deviceRoot = (folder.path() / "device").string();
+        commandLine.centre = CentreRequest{10, 100};
+        Settings settings;
+        ApplyDefaultSettings(settings);
+        settings.colourMode = static_cast<int16_t>(colourMode);
+        for (DisplayFlag flag : {DisplayFlag::showLabels, DisplayFlag::colourStars, DisplayFlag::showMilkyWay,
+                                 DisplayFlag::showGrid, DisplayFlag::showTimeAndPosition})
+            settings.displayFlags[flag] = 1;
+        ASSERT_EQ(RunRenderMode(commandLine, Clock(2026, 1, 15, 21), settings), 0) << colourMode;
+        const std::optional<gfx::Surface> written = gfx::ReadPng(*commandLine.renderPath);
+        ASSERT_TRUE(written) << colourMode;
+        const int redShades = CountPixels(*written, {0, 0, 240, 320}, isRedShade);
+        if (colourMode == kRedMode)
+            EXPECT_EQ(redShades, 240 * 320);
+        else
+            EXPECT_LT(redShades, 240 * 320 - 1000) << colourMode;
+    }
 }
 
 TEST(ProgramExit, WritesTheSettingsRecordToTheDeviceRegistry) {

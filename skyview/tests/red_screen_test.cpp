@@ -51,12 +51,4 @@ TEST(RedScreen, RedModePresentsOnlyShadesOfRed) {
     }
 }
 
-TEST(RedScreen, OtherModesShownAsDrawn) {
-    SkyFixture sky(Clock(2026, 1, 15, 21), 51.5);
-    const gfx::Surface& shown = sky.Render();
-    EXPECT_EQ(CountDifferences(ShownScreen(shown, sky.settings), shown), 0);
-    sky.settings.colourMode = kRedMode;
-    EXPECT_GT(CountDifferences(ShownScreen(shown, sky.settings), shown), 1000);
-}
-
 }  // namespace

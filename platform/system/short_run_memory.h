@@ -1,0 +1,12 @@
+#pragma once
+// Memory for a run that ends soon after its work (a render to a file): its few large blocks
+// come from the heap rather than from mappings of their own, so that a block freed is reused
+// by the next one instead of being unmapped and mapped afresh (each fresh page costs a fault),
+// and nothing is handed back to the system before the process ends.
+
+namespace platform {
+
+// From now on, in this process.
+void KeepLargeBlocksInHeap();
+
+}  // namespace platform
