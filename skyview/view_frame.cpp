@@ -4,6 +4,11 @@
 
 #include "engine/numeric.h"
 
+namespace {
+constexpr double kAgreementPerScale = 4e-6;  // pixels per pixel of scale
+constexpr double kAgreementFloor = 1e-6;     // pixels
+}  // namespace
+
 ViewFrame ViewFrameOf(const SkyViewState& state, double scale) {
     AngleValue azimuth = state.centreAzimuth, altitude = state.centreAltitude;
     const double a0 = ToRadians(Value(azimuth)), h0 = ToRadians(Value(altitude));
@@ -22,3 +27,7 @@ ViewFrame ViewFrameOf(const SkyViewState& state, double scale) {
     frame.depthUp = sinH;
     return frame;
 }
+
+double FrameAgreementPx(double scale) { return scale * kAgreementPerScale + kAgreementFloor; }
+
+double DistanceToWhole(double v) { return std::abs(v - std::round(v)); }

@@ -26,3 +26,16 @@ struct ViewFrame {
 
 // The frame of the view's current centre, for `scale` pixels per radian.
 ViewFrame ViewFrameOf(const SkyViewState& state, double scale);
+
+// A direction projected through the frame lands within this many pixels of where
+// Project puts it from the direction's altitude and azimuth, even when the
+// direction is kept in single precision: their roundings (up to 2.4e-7 radian for
+// a float azimuth, 1.2e-7 for a float direction, 2e-7 for Project's single
+// precision) add up to well below it. A decision (which pixel, on or off the
+// screen) farther than this from its edge comes out the same through both.
+double FrameAgreementPx(double scale);
+// The same for the depth (the cosine of the distance from the centre).
+inline constexpr double kFrameDepthAgreement = 1e-5;
+
+// How far a coordinate lies from the nearest whole number, the edge of its pixel.
+double DistanceToWhole(double v);
