@@ -1,9 +1,12 @@
 #include "engine/catalogue_position.h"
 
-#include "engine/apparent_place.h"
-
 CataloguePosition PositionOfCatalogueEntry(const TimeBase& time, float rightAscensionHours, float declinationDegrees) {
-    const Horizontal horizontal = HorizontalOfCataloguePlace(time, ApparentPlaceFrameOf(time),
-                                                             CataloguePlace{rightAscensionHours, declinationDegrees});
+    const ApparentPlaceFrame frame = ApparentPlaceFrameOf(time);
+    return CataloguePositionIn(SkyTurnOf(time),
+                               SkyTurnTrigOf(frame, ApparentDirection(frame, {rightAscensionHours, declinationDegrees})));
+}
+
+CataloguePosition CataloguePositionIn(const SkyTurn& turn, const FixedPlaceTrig& apparent) {
+    const Horizontal horizontal = FixedPlaceInSkyOf(turn, apparent).position;
     return {float(horizontal.altitude), float(horizontal.azimuth)};
 }
