@@ -126,7 +126,9 @@ private:
     // lies too near an edge (horizon, depth, pixel) to be sure of Project's.
     GridPoint Placed(double declination, double rightAscension, const FixedPlaceTrig& trig) {
         const FixedPlaceInSky sky = FixedDirectionInSkyOf(turn_, trig);
-        GridPoint point{declination, rightAscension};
+        GridPoint point;
+        point.declination = declination;
+        point.rightAscension = rightAscension;
         if (hideBelow_ && std::abs(sky.up) < kTurnedTrigAgreement) return Exact(point);
         if (hideBelow_ && sky.up < 0.0) return point;
         point.projected = frame_.Project({sky.north, sky.east, sky.up});
