@@ -29,5 +29,3 @@ ViewFrame ViewFrameOf(const SkyViewState& state, double scale) {
 }
 
 double FrameAgreementPx(double scale) { return scale * kAgreementPerScale + kAgreementFloor; }
-
-double DistanceToWhole(double v) { return std::abs(v - std::round(v)); }

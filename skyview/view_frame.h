@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "skyview/projection.h"
 
 // A direction in the observer's sky as a unit vector: north, east and up components.
@@ -37,5 +40,9 @@ double FrameAgreementPx(double scale);
 // The same for the depth (the cosine of the distance from the centre).
 inline constexpr double kFrameDepthAgreement = 1e-5;
 
-// How far a coordinate lies from the nearest whole number, the edge of its pixel.
-double DistanceToWhole(double v);
+// How far a coordinate (pixels, well within the range of long long) lies from the
+// nearest whole number, the edge of its pixel.
+inline double DistanceToWhole(double v) {
+    const double fraction = std::abs(v - static_cast<double>(static_cast<long long>(v)));
+    return std::min(fraction, 1.0 - fraction);
+}
