@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include "engine/star_catalogue.h"
 #include "platform/gfx/gfx.h"
@@ -134,10 +136,17 @@ void DrawStarField(SkyView& view, const Settings& settings, gfx::Handle dc) {
     gfx::Select(dc, view.palette.starBrush);
 
     // The stars' directions, kept with their positions, place them without the
-    // trigonometry of a projection.
+    // trigonometry of a projection; only the stars of cells near the screen are visited.
     const ViewFrame frame = ViewFrameOf(state, scale);
     const int count = StarsToDraw(settings);
-    for (int i = 0; i < count; ++i) {
+    std::vector<int> visited;
+    if (RefreshStarCells(view.starCells, catalogue)) {
+        visited = StarsNearScreen(view.starCells, catalogue.turn, state, frame, scale, count);
+    } else {
+        visited.resize(count);
+        std::iota(visited.begin(), visited.end(), 0);
+    }
+    for (const int i : visited) {
         const StarRecord& star = catalogue.stars[i];
         // The sign of the up component is the altitude's.
         if (hideBelow && star.up < 0.0f) continue;
