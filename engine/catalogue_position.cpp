@@ -7,6 +7,6 @@ CataloguePosition PositionOfCatalogueEntry(const TimeBase& time, float rightAsce
 }
 
 CataloguePosition CataloguePositionIn(const SkyTurn& turn, const FixedPlaceTrig& apparent) {
-    const Horizontal horizontal = FixedPlaceInSkyOf(turn, apparent).position;
-    return {float(horizontal.altitude), float(horizontal.azimuth)};
+    const FixedPlaceInSky sky = FixedPlaceInSkyOf(turn, apparent);
+    return {float(sky.position.altitude), float(sky.position.azimuth), float(sky.north), float(sky.east), float(sky.up)};
 }

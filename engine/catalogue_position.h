@@ -10,6 +10,9 @@
 struct CataloguePosition {
     float altitude = 0.0f;
     float azimuth = 0.0f;
+    // The same direction as a unit vector (north, east and up components): a layer
+    // places its entries from it without a projection's trigonometry.
+    float north = 0.0f, east = 0.0f, up = 0.0f;
 };
 
 // Horizontal position (geometric) of a J2000 catalogue place (right ascension in

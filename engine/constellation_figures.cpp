@@ -115,7 +115,7 @@ void PositionFigures(FigurePositions& positions, const TimeBase& time) {
     const SkyTurn turn = SkyTurnOf(time);
     for (int i = 0; i < kFigurePointCount; ++i) {
         positions[i] = IsFigureSeparator(kFigurePoints[i])
-                           ? CataloguePosition{kFigureSeparatorValue, kFigureSeparatorValue}
+                           ? CataloguePosition{kFigureSeparatorValue, kFigureSeparatorValue, 0.0f, 0.0f, 0.0f}
                            : CataloguePositionIn(turn, trig[i]);
     }
 }

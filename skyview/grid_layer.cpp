@@ -131,12 +131,10 @@ private:
         point.rightAscension = rightAscension;
         if (hideBelow_ && std::abs(sky.up) < kTurnedTrigAgreement) return Exact(point);
         if (hideBelow_ && sky.up < 0.0) return point;
-        point.projected = frame_.Project({sky.north, sky.east, sky.up});
-        const ProjectedPoint& p = point.projected;
-        if (std::abs(p.depth) < kFrameDepthAgreement || DistanceToWhole(p.x) < slack_ ||
-            DistanceToWhole(p.y) < slack_)
-            return Exact(point);
-        point.drawable = p.depth >= 0.0 && p.depth <= kLineDepthLimit;
+        const std::optional<ProjectedPoint> near = LineEndThroughFrame(frame_, {sky.north, sky.east, sky.up}, slack_);
+        if (!near) return Exact(point);
+        point.projected = *near;
+        point.drawable = near->depth >= 0.0 && near->depth <= kLineDepthLimit;
         return point;
     }
 

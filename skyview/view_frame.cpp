@@ -29,3 +29,11 @@ ViewFrame ViewFrameOf(const SkyViewState& state, double scale) {
 }
 
 double FrameAgreementPx(double scale) { return scale * kAgreementPerScale + kAgreementFloor; }
+
+std::optional<ProjectedPoint> LineEndThroughFrame(const ViewFrame& frame, const SkyVector& direction, double slack) {
+    const ProjectedPoint point = frame.Project(direction);
+    if (std::abs(point.depth) < kFrameDepthAgreement || DistanceToWhole(point.x) < slack ||
+        DistanceToWhole(point.y) < slack)
+        return std::nullopt;
+    return point;
+}

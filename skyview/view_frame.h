@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "skyview/projection.h"
 
@@ -39,6 +40,11 @@ ViewFrame ViewFrameOf(const SkyViewState& state, double scale);
 double FrameAgreementPx(double scale);
 // The same for the depth (the cosine of the distance from the centre).
 inline constexpr double kFrameDepthAgreement = 1e-5;
+
+// A line's end through the frame, where the frame decides as Project would: in front
+// or behind, and the pixel each coordinate of the clipping frame truncates to. Nothing
+// where a decision lies within `slack` (FrameAgreementPx) of its edge.
+std::optional<ProjectedPoint> LineEndThroughFrame(const ViewFrame& frame, const SkyVector& direction, double slack);
 
 // How far a coordinate (pixels, well within the range of long long) lies from the
 // nearest whole number, the edge of its pixel.
