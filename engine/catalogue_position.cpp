@@ -1,9 +1,12 @@
 #include "engine/catalogue_position.h"
 
-#include "engine/apparent_place.h"
-
 CataloguePosition PositionOfCatalogueEntry(const TimeBase& time, float rightAscensionHours, float declinationDegrees) {
-    const Horizontal horizontal = HorizontalOfCataloguePlace(time, ApparentPlaceFrameOf(time),
-                                                             CataloguePlace{rightAscensionHours, declinationDegrees});
-    return {float(horizontal.altitude), float(horizontal.azimuth)};
+    const ApparentPlaceFrame frame = ApparentPlaceFrameOf(time);
+    return CataloguePositionIn(SkyTurnOf(time),
+                               SkyTurnTrigOf(frame, ApparentDirection(frame, {rightAscensionHours, declinationDegrees})));
+}
+
+CataloguePosition CataloguePositionIn(const SkyTurn& turn, const FixedPlaceTrig& apparent) {
+    const FixedPlaceInSky sky = FixedPlaceInSkyOf(turn, apparent);
+    return {float(sky.position.altitude), float(sky.position.azimuth), float(sky.north), float(sky.east), float(sky.up)};
 }

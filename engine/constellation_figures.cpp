@@ -108,11 +108,15 @@ bool IsFigureSeparator(const FigurePoint& point) {
 }
 
 void PositionFigures(FigurePositions& positions, const TimeBase& time) {
+    static KeptApparentTrig kept;  // depends on the date alone: any caller may share it
+    const std::vector<FixedPlaceTrig>& trig = ApparentTrigOf(
+        kept, ApparentPlaceFrameOf(time), kFigurePointCount,
+        [](int i) { return CataloguePlace{kFigurePoints[i].rightAscension, kFigurePoints[i].declination}; });
+    const SkyTurn turn = SkyTurnOf(time);
     for (int i = 0; i < kFigurePointCount; ++i) {
-        const FigurePoint& point = kFigurePoints[i];
-        positions[i] = IsFigureSeparator(point)
-                           ? CataloguePosition{kFigureSeparatorValue, kFigureSeparatorValue}
-                           : PositionOfCatalogueEntry(time, point.rightAscension, point.declination);
+        positions[i] = IsFigureSeparator(kFigurePoints[i])
+                           ? CataloguePosition{kFigureSeparatorValue, kFigureSeparatorValue, 0.0f, 0.0f, 0.0f}
+                           : CataloguePositionIn(turn, trig[i]);
     }
 }
 

@@ -71,8 +71,12 @@ const SkyLabel& LabelAt(int index) {
 }
 
 void PositionLabels(LabelPositions& positions, const TimeBase& time) {
-    for (int i = 0; i < kLabelCount; ++i)
-        positions[i] = PositionOfCatalogueEntry(time, kSkyLabels[i].rightAscension, kSkyLabels[i].declination);
+    static KeptApparentTrig kept;  // depends on the date alone: any caller may share it
+    const std::vector<FixedPlaceTrig>& trig = ApparentTrigOf(kept, ApparentPlaceFrameOf(time), kLabelCount, [](int i) {
+        return CataloguePlace{kSkyLabels[i].rightAscension, kSkyLabels[i].declination};
+    });
+    const SkyTurn turn = SkyTurnOf(time);
+    for (int i = 0; i < kLabelCount; ++i) positions[i] = CataloguePositionIn(turn, trig[i]);
 }
 
 double LabelAltitude(const LabelPositions& positions, int index) {

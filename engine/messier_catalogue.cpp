@@ -116,8 +116,12 @@ const std::array<MessierObject, kMessierCount> kMessierObjects = {{
 }};
 
 void PositionMessier(MessierPositions& positions, const TimeBase& time) {
-    for (int i = 0; i < kMessierCount; ++i)
-        positions[i] = PositionOfCatalogueEntry(time, kMessierObjects[i].rightAscension, kMessierObjects[i].declination);
+    static KeptApparentTrig kept;  // depends on the date alone: any caller may share it
+    const std::vector<FixedPlaceTrig>& trig = ApparentTrigOf(kept, ApparentPlaceFrameOf(time), kMessierCount, [](int i) {
+        return CataloguePlace{kMessierObjects[i].rightAscension, kMessierObjects[i].declination};
+    });
+    const SkyTurn turn = SkyTurnOf(time);
+    for (int i = 0; i < kMessierCount; ++i) positions[i] = CataloguePositionIn(turn, trig[i]);
 }
 
 double MessierAltitude(const MessierPositions& positions, int index) {

@@ -1,6 +1,6 @@
 #include "engine/milky_way.h"
 
-#include "engine/apparent_place.h"
+#include "engine/catalogue_position.h"
 
 const std::array<MilkyWayPoint, kMilkyWayPointCount> kMilkyWayPoints = {{
     {17.09f, -23.35f}, {18.39f, -33.79f},
@@ -42,7 +42,10 @@ const std::array<MilkyWayPoint, kMilkyWayPointCount> kMilkyWayPoints = {{
 }};
 
 Horizontal MilkyWayPosition(const TimeBase& time, int index) {
-    const MilkyWayPoint& point = kMilkyWayPoints[index >= 0 && index < kMilkyWayPointCount ? index : 0];
-    return HorizontalOfCataloguePlace(time, ApparentPlaceFrameOf(time),
-                                      CataloguePlace{point.rightAscension, point.declination});
+    static KeptApparentTrig kept;  // depends on the date alone: any caller may share it
+    const std::vector<FixedPlaceTrig>& trig =
+        ApparentTrigOf(kept, ApparentPlaceFrameOf(time), kMilkyWayPointCount, [](int i) {
+            return CataloguePlace{kMilkyWayPoints[i].rightAscension, kMilkyWayPoints[i].declination};
+        });
+    return FixedPlaceInSkyOf(SkyTurnOf(time), trig[index >= 0 && index < kMilkyWayPointCount ? index : 0]).position;
 }

@@ -14,6 +14,7 @@
 #include "skyview/clip_line.h"
 #include "skyview/layer_support.h"
 #include "skyview/sky_view.h"
+#include "skyview/view_frame.h"
 
 namespace {
 
@@ -66,37 +67,98 @@ VisibleSky VisibleSkyOf(SkyView& view, double spacing) {
 // The first multiple of `step` at or above `value`, as a count of steps.
 long FirstMultiple(double value, double step) { return std::lround(std::ceil(value / step - 1e-9)); }
 
+// Sines and cosines of the angles first, first + step, first + 2 step, ... (radians),
+// each turned from the one before by the step instead of worked out afresh.
+class AngleSteps {
+public:
+    AngleSteps(double firstRadians, double stepRadians)
+        : sin_(std::sin(firstRadians)), cos_(std::cos(firstRadians)), sinStep_(std::sin(stepRadians)),
+          cosStep_(std::cos(stepRadians)) {}
+    double Sin() const { return sin_; }
+    double Cos() const { return cos_; }
+    void Advance() {
+        const double sin = sin_ * cosStep_ + cos_ * sinStep_;
+        cos_ = cos_ * cosStep_ - sin_ * sinStep_;
+        sin_ = sin;
+    }
+
+private:
+    double sin_, cos_, sinStep_, cosStep_;
+};
+
+// The turned sines and cosines stray from fresh ones by far less than this: a
+// point whose up component lies closer to zero is hidden or not by its altitude.
+constexpr double kTurnedTrigAgreement = 1e-9;
+
+// A point of a grid line: its place (degrees) and its projection, which is
+// Project's own (`exact`) or the view frame's where that cannot change a pixel.
+struct GridPoint {
+    double declination = 0.0, rightAscension = 0.0;
+    ProjectedPoint projected;
+    bool exact = false;
+    bool drawable = false;
+};
+
 // A polyline drawn chord by chord, remembering where it crosses one screen edge.
 class GridLine {
 public:
-    GridLine(SkyView& view, gfx::Handle dc, bool hideBelow, bool labelAtLeft)
-        : view_(view), dc_(dc), hideBelow_(hideBelow), labelAtLeft_(labelAtLeft), scale_(PixelScale(view.state)),
-          turn_(SkyTurnOf(view.scene.time)) {}
+    GridLine(SkyView& view, gfx::Handle dc, const ViewFrame& frame, bool hideBelow, bool labelAtLeft)
+        : view_(view), dc_(dc), frame_(frame), hideBelow_(hideBelow), labelAtLeft_(labelAtLeft),
+          scale_(PixelScale(view.state)), slack_(FrameAgreementPx(scale_)), turn_(SkyTurnOf(view.scene.time)) {}
 
-    void To(double declinationDegrees, double rightAscensionDegrees) {
-        const Horizontal place =
-            FixedPlaceInSkyOf(turn_, FixedPlaceTrigOf(rightAscensionDegrees / kDegreesPerHour, declinationDegrees)).position;
-        const ProjectedPoint point = Project(view_.state, place.altitude, place.azimuth, scale_);
-        const bool drawable = !(hideBelow_ && place.altitude < 0.0) && point.depth >= 0.0 &&
-                              point.depth <= kLineDepthLimit;
-        if (drawable && previousDrawable_) {
-            ClipLine(dc_, view_.state, {CentredX(previous_), CentredY(previous_), CentredX(point), CentredY(point)});
+    // The next point at its place (degrees) with that place's sines and cosines.
+    void To(double declinationDegrees, double rightAscensionDegrees, const FixedPlaceTrig& trig) {
+        GridPoint point = Placed(declinationDegrees, rightAscensionDegrees, trig);
+        if (point.drawable && previous_.drawable) {
+            const ProjectedPoint& a = previous_.projected;
+            const ProjectedPoint& b = point.projected;
+            ClipLine(dc_, view_.state, {CentredX(a), CentredY(a), CentredX(b), CentredY(b)});
             NoteEdgeCrossing(previous_, point);
         }
         previous_ = point;
-        previousDrawable_ = drawable;
     }
 
     // Where the line first crossed its edge (screen pixels), if it did.
     const std::optional<gfx::Point>& Crossing() const { return crossing_; }
 
 private:
-    // Crossings of the left edge (x = 0) or the bottom edge (y = screenHeight - 1).
-    void NoteEdgeCrossing(const ProjectedPoint& a, const ProjectedPoint& b) {
-        if (crossing_) return;
+    // The point through the view frame, or through Project where the frame's answer
+    // lies too near an edge (horizon, depth, pixel) to be sure of Project's.
+    GridPoint Placed(double declination, double rightAscension, const FixedPlaceTrig& trig) {
+        const FixedPlaceInSky sky = FixedDirectionInSkyOf(turn_, trig);
+        GridPoint point;
+        point.declination = declination;
+        point.rightAscension = rightAscension;
+        if (hideBelow_ && std::abs(sky.up) < kTurnedTrigAgreement) return Exact(point);
+        if (hideBelow_ && sky.up < 0.0) return point;
+        const std::optional<ProjectedPoint> near = LineEndThroughFrame(frame_, {sky.north, sky.east, sky.up}, slack_);
+        if (!near) return Exact(point);
+        point.projected = *near;
+        point.drawable = near->depth >= 0.0 && near->depth <= kLineDepthLimit;
+        return point;
+    }
+
+    GridPoint Exact(GridPoint point) {
+        const Horizontal place =
+            FixedPlaceInSkyOf(turn_, FixedPlaceTrigOf(point.rightAscension / kDegreesPerHour, point.declination))
+                .position;
+        point.projected = Project(view_.state, place.altitude, place.azimuth, scale_);
+        point.exact = true;
+        point.drawable = !(hideBelow_ && place.altitude < 0.0) && point.projected.depth >= 0.0 &&
+                         point.projected.depth <= kLineDepthLimit;
+        return point;
+    }
+
+    // Crossings of the left edge (x = 0) or the bottom edge (y = screenHeight - 1),
+    // found from Project's points for a chord that may cross it.
+    void NoteEdgeCrossing(GridPoint& a, GridPoint& b) {
+        if (crossing_ || !MayCross(a.projected, b.projected)) return;
+        if (!a.exact) a = Exact(a);
+        if (!b.exact) b = Exact(b);
         const SkyViewState& state = view_.state;
-        const ScreenPoint sa = ToScreen(state, a.x, a.y), sb = ToScreen(state, b.x, b.y);
-        const double edge = labelAtLeft_ ? 0.0 : state.screenHeight - 1.0;
+        const ScreenPoint sa = ToScreen(state, a.projected.x, a.projected.y);
+        const ScreenPoint sb = ToScreen(state, b.projected.x, b.projected.y);
+        const double edge = EdgeCoordinate();
         const double ua = labelAtLeft_ ? sa.x : sa.y, ub = labelAtLeft_ ? sb.x : sb.y;
         if ((ua < edge) == (ub < edge) || ua == ub) return;
         const double along = (edge - ua) / (ub - ua);
@@ -107,14 +169,25 @@ private:
                                  : gfx::Point{static_cast<int>(other), state.screenHeight - 1};
     }
 
+    double EdgeCoordinate() const { return labelAtLeft_ ? 0.0 : view_.state.screenHeight - 1.0; }
+
+    // Whether the chord's ends may lie on either side of the edge.
+    bool MayCross(const ProjectedPoint& a, const ProjectedPoint& b) const {
+        const ScreenPoint sa = ToScreen(view_.state, a.x, a.y), sb = ToScreen(view_.state, b.x, b.y);
+        const double ua = labelAtLeft_ ? sa.x : sa.y, ub = labelAtLeft_ ? sb.x : sb.y;
+        const double edge = EdgeCoordinate();
+        return std::min(ua, ub) < edge + slack_ && std::max(ua, ub) >= edge - slack_;
+    }
+
     SkyView& view_;
     gfx::Handle dc_;
+    const ViewFrame& frame_;
     bool hideBelow_;
     bool labelAtLeft_;
     double scale_;
+    double slack_;
     SkyTurn turn_;
-    ProjectedPoint previous_;
-    bool previousDrawable_ = false;
+    GridPoint previous_;
     std::optional<gfx::Point> crossing_;
 };
 
@@ -178,6 +251,7 @@ void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
     gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Transparent);
     gfx::SetTextColour(dc, view.palette.colours.label);
     std::vector<gfx::Rect> labels;  // where degrees and hours are written already
+    const ViewFrame frame = ViewFrameOf(state, PixelScale(state));
 
     // Circles of declination, the equator among them. Small circles near the poles take
     // longer steps of right ascension, so their chords stay short on the sky.
@@ -185,10 +259,15 @@ void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
         const double declination = k * spacing;
         if (std::abs(declination) >= 90.0) continue;
         const double step = chord * std::max(1.0, std::floor(kPolarChordShare / std::cos(ToRadians(declination))));
-        GridLine line(view, dc, hideBelow, true);
-        for (long j = FirstMultiple(sky.rightAscension.low, step); j * step < sky.rightAscension.high; ++j)
-            line.To(declination, j * step);
-        line.To(declination, sky.rightAscension.high);
+        GridLine line(view, dc, frame, hideBelow, true);
+        const double sinDeclination = std::sin(ToRadians(declination)), cosDeclination = std::cos(ToRadians(declination));
+        const long first = FirstMultiple(sky.rightAscension.low, step);
+        AngleSteps rightAscension(ToRadians(first * step), ToRadians(step));
+        for (long j = first; j * step < sky.rightAscension.high; ++j, rightAscension.Advance())
+            line.To(declination, j * step,
+                    {rightAscension.Sin(), rightAscension.Cos(), sinDeclination, cosDeclination});
+        line.To(declination, sky.rightAscension.high,
+                FixedPlaceTrigOf(sky.rightAscension.high / kDegreesPerHour, declination));
         if (line.Crossing()) {
             const std::string text = DegreesText(declination);
             const gfx::Size size = gfx::MeasureText(dc, text);
@@ -207,10 +286,14 @@ void DrawGrid(SkyView& view, const Settings& settings, gfx::Handle dc) {
             if (index % thinning == 0) top = BandTop(thinning, spacing);
         if (top <= 0.0) continue;
         const double rightAscension = k * hourSpacing;
-        GridLine line(view, dc, hideBelow, false);
+        GridLine line(view, dc, frame, hideBelow, false);
+        const double sinRightAscension = std::sin(ToRadians(rightAscension));
+        const double cosRightAscension = std::cos(ToRadians(rightAscension));
         const long bottom = FirstMultiple(std::max(sky.declination.low, -top), chord);
-        for (long j = bottom; j * chord <= std::min(sky.declination.high, top) + 1e-9; ++j)
-            line.To(j * chord, rightAscension);
+        AngleSteps declination(ToRadians(bottom * chord), ToRadians(chord));
+        for (long j = bottom; j * chord <= std::min(sky.declination.high, top) + 1e-9; ++j, declination.Advance())
+            line.To(j * chord, rightAscension,
+                    {sinRightAscension, cosRightAscension, declination.Sin(), declination.Cos()});
         if (line.Crossing()) {
             const std::string text = HoursText(index * hourSpacing / kDegreesPerHour);
             const gfx::Size size = gfx::MeasureText(dc, text);

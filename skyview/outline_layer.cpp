@@ -5,6 +5,7 @@
 #include "skyview/clip_line.h"
 #include "skyview/layer_support.h"
 #include "skyview/sky_view.h"
+#include "skyview/view_frame.h"
 
 void DrawOutlines(SkyView& view, const Settings& settings, gfx::Handle dc) {
     SkyViewState& state = view.state;
@@ -16,6 +17,10 @@ void DrawOutlines(SkyView& view, const Settings& settings, gfx::Handle dc) {
     gfx::SetBackgroundColour(dc, gfx::kBlack);
     gfx::SetBackgroundMode(dc, gfx::BackgroundMode::Opaque);
 
+    // Each vertex through the view frame, or through Project where the frame could
+    // disagree with it about the vertex's pixel or side.
+    const ViewFrame frame = ViewFrameOf(state, scale);
+    const double slack = FrameAgreementPx(scale);
     ProjectedPoint previous;
     for (int i = 0; i < kFigurePointCount; ++i) {
         bool startsFigure = false;
@@ -24,7 +29,8 @@ void DrawOutlines(SkyView& view, const Settings& settings, gfx::Handle dc) {
             startsFigure = true;
         }
         const CataloguePosition& vertex = figures[i];
-        const ProjectedPoint point = Project(state, vertex.altitude, vertex.azimuth, scale);
+        const std::optional<ProjectedPoint> near = LineEndThroughFrame(frame, {vertex.north, vertex.east, vertex.up}, slack);
+        const ProjectedPoint point = near ? *near : Project(state, vertex.altitude, vertex.azimuth, scale);
         const bool drawable = !startsFigure && !(hideBelow && vertex.altitude < 0.0f) && point.depth >= 0.0 &&
                               point.depth <= kLineDepthLimit;
         if (drawable)

@@ -8,6 +8,7 @@
 #include "skyview/palette.h"
 #include "skyview/sky_scene.h"
 #include "skyview/sky_view_state.h"
+#include "skyview/star_cells.h"
 #include "skyview/surfaces.h"
 #include "skyview/trees.h"
 #include "skyview/view_shell.h"
@@ -29,6 +30,7 @@ struct SkyView {
     Palette palette;
     SkySurfaces surfaces;
     SkyScene scene;
+    StarCells starCells;  // the catalogue's stars by region of the sky, for culling
     TreeTable trees;
     SampledBackgrounds backgrounds;
     OrrerySavedMode orrerySaved;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include "engine/star_catalogue.h"
 #include "platform/gfx/gfx.h"
@@ -29,21 +31,6 @@ double ChartFactor(double magnificationLabel) {
     return std::clamp(magnificationLabel / kChartLabelPerFactor, 1.0, largest);
 }
 
-// A star's kept direction (float) projected through the view's frame lands within
-// this many pixels per pixel of scale of where Project puts it from the star's
-// float altitude and azimuth: their roundings (up to 2.4e-7 radian for the azimuth,
-// 1.2e-7 for the direction, 2e-7 for Project's single precision) add up to well
-// below it.
-constexpr double kAgreementPerScale = 4e-6;
-constexpr double kAgreementFloor = 1e-6;         // pixels
-constexpr double kDepthAgreement = 1e-5;         // of the cosine
-
-// How far a screen coordinate (not negative) lies from the nearest pixel edge.
-double DistanceToWhole(double v) {
-    const double fraction = v - static_cast<double>(static_cast<long long>(v));
-    return std::min(fraction, 1.0 - fraction);
-}
-
 // The pixel of a star, or nothing when it is not drawn, exactly as through Project:
 // taken from the direction wherever no decision (behind or in front, on or off the
 // screen, which pixel) lies within the two projections' disagreement of its edge,
@@ -52,12 +39,12 @@ std::optional<gfx::Point> StarPixel(SkyViewState& state, const ViewFrame& frame,
                                     int index, double scale) {
     const StarRecord& star = catalogue.stars[index];
     const ProjectedPoint near = frame.Project({star.north, star.east, star.up});
-    const double slack = scale * kAgreementPerScale + kAgreementFloor;
-    if (near.depth < -kDepthAgreement || std::abs(near.x) > state.halfWidth + slack ||
+    const double slack = FrameAgreementPx(scale);
+    if (near.depth < -kFrameDepthAgreement || std::abs(near.x) > state.halfWidth + slack ||
         std::abs(near.y) > state.halfHeight + slack)
         return std::nullopt;
     const ScreenPoint screen = ToScreen(state, near.x, near.y);
-    const bool decided = near.depth > kDepthAgreement && std::abs(near.x) < state.halfWidth - slack &&
+    const bool decided = near.depth > kFrameDepthAgreement && std::abs(near.x) < state.halfWidth - slack &&
                          std::abs(near.y) < state.halfHeight - slack && DistanceToWhole(screen.x) > slack &&
                          DistanceToWhole(screen.y) > slack;
     if (decided) return gfx::Point{static_cast<int>(screen.x), static_cast<int>(screen.y)};
@@ -149,10 +136,17 @@ void DrawStarField(SkyView& view, const Settings& settings, gfx::Handle dc) {
     gfx::Select(dc, view.palette.starBrush);
 
     // The stars' directions, kept with their positions, place them without the
-    // trigonometry of a projection.
+    // trigonometry of a projection; only the stars of cells near the screen are visited.
     const ViewFrame frame = ViewFrameOf(state, scale);
     const int count = StarsToDraw(settings);
-    for (int i = 0; i < count; ++i) {
+    std::vector<int> visited;
+    if (RefreshStarCells(view.starCells, catalogue)) {
+        visited = StarsNearScreen(view.starCells, catalogue.turn, state, frame, scale, count);
+    } else {
+        visited.resize(count);
+        std::iota(visited.begin(), visited.end(), 0);
+    }
+    for (const int i : visited) {
         const StarRecord& star = catalogue.stars[i];
         // The sign of the up component is the altitude's.
         if (hideBelow && star.up < 0.0f) continue;

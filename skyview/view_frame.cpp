@@ -4,6 +4,11 @@
 
 #include "engine/numeric.h"
 
+namespace {
+constexpr double kAgreementPerScale = 4e-6;  // pixels per pixel of scale
+constexpr double kAgreementFloor = 1e-6;     // pixels
+}  // namespace
+
 ViewFrame ViewFrameOf(const SkyViewState& state, double scale) {
     AngleValue azimuth = state.centreAzimuth, altitude = state.centreAltitude;
     const double a0 = ToRadians(Value(azimuth)), h0 = ToRadians(Value(altitude));
@@ -21,4 +26,14 @@ ViewFrame ViewFrameOf(const SkyViewState& state, double scale) {
     frame.depthEast = sinA * cosH;
     frame.depthUp = sinH;
     return frame;
+}
+
+double FrameAgreementPx(double scale) { return scale * kAgreementPerScale + kAgreementFloor; }
+
+std::optional<ProjectedPoint> LineEndThroughFrame(const ViewFrame& frame, const SkyVector& direction, double slack) {
+    const ProjectedPoint point = frame.Project(direction);
+    if (std::abs(point.depth) < kFrameDepthAgreement || DistanceToWhole(point.x) < slack ||
+        DistanceToWhole(point.y) < slack)
+        return std::nullopt;
+    return point;
 }

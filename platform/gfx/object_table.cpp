@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "platform/gfx/font_face.h"
 
@@ -24,9 +26,10 @@ struct Slot {
 };
 
 struct Table {
-    // A deque keeps every record in place as the table grows, so a record found
-    // by handle stays valid while further objects (stock ones on first use) are added.
-    std::deque<Slot> slots;
+    // Each record has its own allocation, so a record found by handle stays in
+    // place while further objects (stock ones on first use) are added; finding one
+    // is a plain index, which every drawing call does for its device context.
+    std::vector<std::unique_ptr<Slot>> slots;
     // Freed slots are reused oldest first, so a stale handle meets the same slot
     // again only after many other objects have come and gone.
     std::deque<uint32_t> freeSlots;
@@ -50,7 +53,7 @@ Slot* Resolve(Handle h) {
     size_t kind = bits >> kKindShift;
     Table& t = TheTable();
     if (slot >= t.slots.size()) return nullptr;
-    Slot& s = t.slots[slot];
+    Slot& s = *t.slots[slot];
     if (s.generation != generation || s.data.index() != kind || kind == 0) return nullptr;
     return &s;
 }
@@ -67,9 +70,9 @@ Handle AddObject(ObjectData data, bool stock) {
     } else {
         if (t.slots.size() >= kMaxSlots) return kNoHandle;
         slot = static_cast<uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        t.slots.push_back(std::make_unique<Slot>());
     }
-    Slot& s = t.slots[slot];
+    Slot& s = *t.slots[slot];
     size_t kind = data.index();
     s.data = std::move(data);
     s.stock = stock;

@@ -180,25 +180,26 @@ bool DrawEllipse(Handle dc, const Rect& box) {
     const BrushData& brush = d->brushData;
     // A pixel belongs to the outline when it is inside and a pixel up to the pen
     // width away along a row or column is outside; the rest of the inside is filled.
+    // Rows are convex, so each row is outline, filled middle, outline.
     int w = pen.isNull ? 0 : std::max(pen.width, 1);
-    std::vector<Span> rows;
-    for (int y = r.top - w; y < r.bottom + w; ++y) rows.push_back(EllipseRow(r, y));
-    auto rowAt = [&](int y) { return rows[static_cast<size_t>(y - (r.top - w))]; };
-    for (int y = r.top; y < r.bottom; ++y) {
-        Span s = rowAt(y);
+    for (int y = std::max(r.top, canvas->clip.top - canvas->origin.y);
+         y < std::min(r.bottom, canvas->clip.bottom - canvas->origin.y); ++y) {
+        Span s = EllipseRow(r, y);
         if (s.first >= s.end) continue;
         if (w == 0) {
             if (!brush.isNull) canvas->FillSpan(y, s.first, s.end, brush.colour);
             continue;
         }
-        Span above = rowAt(y - w), below = rowAt(y + w);
-        for (int x = s.first; x < s.end; ++x) {
-            bool edge = x - w < s.first || x + w >= s.end || !above.Contains(x) || !below.Contains(x);
-            if (edge)
-                canvas->Plot(x, y, pen.colour);
-            else if (!brush.isNull)
-                canvas->Plot(x, y, brush.colour);
+        const Span above = EllipseRow(r, y - w), below = EllipseRow(r, y + w);
+        const int middleFirst = std::max({s.first + w, above.first, below.first});
+        const int middleEnd = std::max(middleFirst, std::min({s.end - w, above.end, below.end}));
+        if (middleFirst >= s.end) {
+            canvas->FillSpan(y, s.first, s.end, pen.colour);
+            continue;
         }
+        canvas->FillSpan(y, s.first, middleFirst, pen.colour);
+        if (!brush.isNull) canvas->FillSpan(y, middleFirst, middleEnd, brush.colour);
+        canvas->FillSpan(y, middleEnd, s.end, pen.colour);
     }
     return true;
 }

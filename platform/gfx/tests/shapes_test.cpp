@@ -130,6 +130,49 @@ TEST_F(ShapesTest, EllipsePenWidthThickensTheRimInwards) {
     EXPECT_EQ(InkBox(), (Rect{0, 0, 21, 21}));
 }
 
+// Every ellipse, from a dot to a wide one, with pens of any width and with or without a
+// brush, is the ellipse of its definition: the pixels whose centres lie inside the box's
+// inscribed ellipse, those with a pixel a pen width away along a row or column outside
+// it in the pen's colour, the others in the brush's (or left alone).
+TEST_F(ShapesTest, EllipsesPaintThePixelsOfTheirDefinition) {
+    constexpr int kSize = 40;
+    auto inside = [](const Rect& box, int x, int y) {
+        const int64_t w = box.right - box.left, h = box.bottom - box.top;
+        const int64_t u = 2 * int64_t{x} + 1 - (box.left + box.right), v = 2 * int64_t{y} + 1 - (box.top + box.bottom);
+        return u * u * h * h + v * v * w * w <= w * w * h * h;
+    };
+    for (int width = 1; width <= 13; width += 3)
+        for (int height = 1; height <= 11; height += 2)
+            for (int penWidth = 0; penWidth <= 4; ++penWidth)
+                for (const bool filled : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << width << " x " << height << ", pen " << penWidth
+                                                      << (filled ? ", filled" : ", hollow"));
+                    Reset(kSize, kSize);
+                    // Half off the left edge, so that clipped rows count too.
+                    const Rect box{-width / 2, 5, -width / 2 + width, 5 + height};
+                    if (penWidth == 0)
+                        Select(dc, StockObject(Stock::NullPen));
+                    else
+                        UsePen(penWidth, kBlack);
+                    if (filled)
+                        UseBrush(kRed);
+                    else
+                        Select(dc, StockObject(Stock::NullBrush));
+                    ASSERT_TRUE(DrawEllipse(dc, box));
+                    std::string expected;
+                    for (int y = 0; y < kSize; ++y) {
+                        if (y > 0) expected += '\n';
+                        for (int x = 0; x < kSize; ++x) {
+                            const int w = penWidth;
+                            const bool rim = w > 0 && (!inside(box, x - w, y) || !inside(box, x + w, y) ||
+                                                       !inside(box, x, y - w) || !inside(box, x, y + w));
+                            expected += !inside(box, x, y) ? '.' : rim ? 'k' : filled ? 'r' : '.';
+                        }
+                    }
+                    EXPECT_EQ(Picture(Rect{0, 0, kSize, kSize}), expected);
+                }
+}
+
 TEST_F(ShapesTest, PolygonFillsCentresInsideAndOutlinesThroughVertices) {
     Select(dc, StockObject(Stock::NullPen));
     UseBrush(kBlue);
