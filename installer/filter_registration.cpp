@@ -179,7 +179,7 @@ ResultCode PrepareUninstaller(FilterStage& stage) {
 ResultCode RegisterFilterPass(FilterStage& stage, platform::RegistryRoot root, const std::string& filtersRoot,
                               bool copyLibraries) {
   bool overwriteAll = false;
-  const DescriptionReader reader(stage.run.desktop, stage.run.description.iniPath);
+  const DescriptionReader& reader = stage.run.description.reader;
   for (std::int32_t index = 0; index < stage.run.description.filterCount; ++index) {
     const ResultCode result =
         RegisterOneFilter(stage, ReadFilter(reader, index), root, filtersRoot, copyLibraries, overwriteAll);
