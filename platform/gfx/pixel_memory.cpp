@@ -10,6 +10,9 @@ namespace gfx {
 namespace {
 
 constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+// Blocks of at least this many bytes are mapped on their own, rounded up to whole 2 MiB pages.
+// The heap would map blocks this large afresh anyway, a 4 KiB page at a time.
+constexpr std::size_t kMappedPixelBytes = std::size_t{128} << 10;
 
 std::size_t WholeHugePages(std::size_t bytes) { return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes; }
 

@@ -7,10 +7,6 @@
 
 namespace gfx {
 
-// Blocks of at least this many bytes are mapped on their own, rounded up to whole 2 MiB pages;
-// a smaller surface would leave more than three quarters of such a page unused.
-inline constexpr std::size_t kMappedPixelBytes = std::size_t{512} << 10;
-
 // Throws std::bad_alloc when no memory is left.
 void* AllocatePixelMemory(std::size_t bytes);
 // `bytes` as given to AllocatePixelMemory.

@@ -12,7 +12,7 @@ namespace {
 // more than one 2 MiB page.
 constexpr struct {
     int width, height;
-} kSizes[] = {{3, 2}, {256, 511}, {256, 512}, {256, 513}, {800, 600}, {1024, 513}, {1500, 1000}};
+} kSizes[] = {{3, 2}, {128, 255}, {128, 256}, {128, 257}, {800, 600}, {1024, 513}, {1500, 1000}};
 
 TEST(SurfaceTest, EverySizeHoldsItsFillAndEveryPixelWritten) {
     for (const auto& size : kSizes) {
