@@ -44,6 +44,8 @@ bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
   // An earlier installation's log is taken over rather than emptied: what it created is still
   // this application's to remove.
   stage.log.Open(*logFile, run.description.ceAppName);
+  for (const std::string& copy : run.desktopCopies) stage.log.RecordFile(copy);
+  stage.log.RecordApplication(run.description.ceAppName, FormatString(msg::kFileFiltersName, {run.description.displayName}));
   if (!stage.log.Save()) return false;
   if (!platform::CopyFile(desktop.root, JoinMachinePath(run.description.setupFolder, kUninstallerName),
                           JoinMachinePath(stage.destination, kUninstallerName), true))
@@ -179,7 +181,7 @@ ResultCode PrepareUninstaller(FilterStage& stage) {
 ResultCode RegisterFilterPass(FilterStage& stage, platform::RegistryRoot root, const std::string& filtersRoot,
                               bool copyLibraries) {
   bool overwriteAll = false;
-  const DescriptionReader reader(stage.run.desktop, stage.run.description.iniPath);
+  const DescriptionReader& reader = stage.run.description.reader;
   for (std::int32_t index = 0; index < stage.run.description.filterCount; ++index) {
     const ResultCode result =
         RegisterOneFilter(stage, ReadFilter(reader, index), root, filtersRoot, copyLibraries, overwriteAll);
@@ -216,11 +218,9 @@ ResultCode RegisterFilters(InstallRun& run) {
     if (!chosen) return msg::kCancelled;
     stage.destination = *chosen;
   }
+  // The log saved at the end of a successful preparation holds all the run has done so far; a log
+  // that cannot be written has been accepted by the user's answer to message 148.
   if (const ResultCode prepared = PrepareUninstaller(stage); prepared != kResultSuccess) return prepared;
-  // A log that cannot be written has been accepted by the user's answer to message 148.
-  for (const std::string& copy : run.desktopCopies) stage.log.RecordFile(copy);
-  stage.log.RecordApplication(run.description.ceAppName, FormatString(msg::kFileFiltersName, {run.description.displayName}));
-  stage.log.Save();
   const std::string filtersRoot(InstallerString(loaderChannel ? msg::kFiltersRootChannel1 : msg::kFiltersRootChannel2));
   const ResultCode result = RegisterFilterPass(stage, platform::RegistryRoot::LocalMachine, filtersRoot, true);
   if (result != kResultSuccess || loaderChannel) return result;

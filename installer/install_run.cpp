@@ -25,7 +25,7 @@ std::optional<std::string> ProcessorOfFile(const std::string& lowerName) {
 }
 
 void AddProcessorSpecificFiles(InstallRun& run) {
-  const DescriptionReader reader(run.desktop, run.description.iniPath);
+  const DescriptionReader& reader = run.description.reader;
   const std::int32_t present = std::min(run.description.fileCount, reader.SectionBound("File"));
   std::int64_t required = run.description.requiredBytes;
   for (std::int32_t index = 0; index < present; ++index) {

@@ -213,17 +213,17 @@ std::string IndexedSection(std::string_view prefix, std::int32_t index) {
 
 DescriptionReader::DescriptionReader(const Desktop& desktop, const std::string& iniPath) {
   platform::Result<std::filesystem::path> host = platform::MapToHost(desktop.root, iniPath);
-  if (host) hostFile_ = *host;
+  if (host) document_ = std::make_shared<const platform::ProfileDocument>(platform::ProfileDocument::Load(*host));
 }
 
 std::string DescriptionReader::Text(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-  if (hostFile_.empty()) return std::string(defaultValue.substr(0, kProfileBufferBytes - 1));
-  return platform::ReadProfileString(hostFile_, section, key, defaultValue, kProfileBufferBytes);
+  if (!document_) return std::string(defaultValue.substr(0, kProfileBufferBytes - 1));
+  return document_->String(section, key, defaultValue, kProfileBufferBytes);
 }
 
 std::int32_t DescriptionReader::Integer(std::string_view section, std::string_view key) const {
-  if (hostFile_.empty()) return 0;
-  return static_cast<std::int32_t>(platform::ReadProfileInt(hostFile_, section, key, 0));
+  if (!document_) return 0;
+  return static_cast<std::int32_t>(document_->Int(section, key, 0));
 }
 
 bool DescriptionReader::Flag(std::string_view section, std::string_view key, bool defaultValue) const {
@@ -234,8 +234,8 @@ bool DescriptionReader::Flag(std::string_view section, std::string_view key, boo
 
 std::int32_t DescriptionReader::SectionBound(std::string_view prefix) const {
   std::int32_t bound = 0;
-  if (hostFile_.empty()) return bound;
-  for (const std::string& name : platform::ProfileSectionNames(hostFile_)) {
+  if (!document_) return bound;
+  for (const std::string& name : document_->SectionNames()) {
     if (name.size() <= prefix.size() || !platform::EqualsIgnoringCase(name.substr(0, prefix.size()), prefix)) continue;
     const std::string digits = name.substr(prefix.size());
     if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -277,7 +277,7 @@ std::int32_t DetectServicesVersion(DescriptionContext& context, SetupDescription
 }
 
 bool CheckVersionSupport(DescriptionContext& context, SetupDescription& description) {
-  const DescriptionReader reader(context.desktop, description.iniPath);
+  const DescriptionReader& reader = description.reader;
   const bool supportsLoader = reader.Flag(kSettings, "SupportCE10");
   const bool supportsAppManager = reader.Flag(kSettings, "SupportCE20");
   if (DetectServicesVersion(context, description) == 1) {
@@ -296,7 +296,8 @@ bool CheckVersionSupport(DescriptionContext& context, SetupDescription& descript
 
 LoadResult LoadSetupDescription(DescriptionContext& context, SetupDescription& description, const std::string& path) {
   description.iniPath = path;
-  const DescriptionReader reader(context.desktop, path);
+  description.reader = DescriptionReader(context.desktop, path);
+  const DescriptionReader& reader = description.reader;
   description.ceAppName = reader.Text(kSettings, "CEAppName");
   if (description.ceAppName.empty()) return kLoadNoAppName;
   // The name becomes file names in the setup folder and a registry key name.

@@ -4,12 +4,14 @@
 // device services detected, which decides the channel of the installation.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "installer/desktop.h"
 #include "installer/installer_ui.h"
+#include "platform/system/profile_strings.h"
 
 namespace installer {
 
@@ -32,6 +34,23 @@ struct FilterRecord {
   std::string deskIcon;
 };
 
+// Reads keys of the description file with the desktop's profile-string rules. The file is read
+// once, when the reader is made; copies share what was read.
+class DescriptionReader {
+ public:
+  DescriptionReader() = default;  // reads every key as missing
+  DescriptionReader(const Desktop& desktop, const std::string& iniPath);
+  std::string Text(std::string_view section, std::string_view key, std::string_view defaultValue = {}) const;
+  std::int32_t Integer(std::string_view section, std::string_view key) const;
+  // True for "true" in any case; false for any other value; `defaultValue` when empty.
+  bool Flag(std::string_view section, std::string_view key, bool defaultValue = false) const;
+  // One past the highest index n for which a section "<prefix>%02d" of n exists.
+  std::int32_t SectionBound(std::string_view prefix) const;
+
+ private:
+  std::shared_ptr<const platform::ProfileDocument> document_;  // null when the path has no host file
+};
+
 struct SetupDescription {
   std::string iniPath;      // desktop path of the description that was found
   std::string setupFolder;  // desktop path, without a trailing backslash
@@ -49,6 +68,7 @@ struct SetupDescription {
   std::int32_t filterCount = 0;
   bool supportsBothVersions = false;
   std::int32_t requiredBytes = 0;
+  DescriptionReader reader;  // the description as read at loading; later steps read it there
 };
 
 enum LoadResult : int {
@@ -82,20 +102,6 @@ inline constexpr std::int32_t kMaxLicenceBytes = 1024 * 1024;
 
 std::int32_t SourceSize(const Desktop& desktop, const SetupDescription& description, std::string_view name);
 
-// Reads keys of the description file with the desktop's profile-string rules.
-class DescriptionReader {
- public:
-  DescriptionReader(const Desktop& desktop, const std::string& iniPath);
-  std::string Text(std::string_view section, std::string_view key, std::string_view defaultValue = {}) const;
-  std::int32_t Integer(std::string_view section, std::string_view key) const;
-  // True for "true" in any case; false for any other value; `defaultValue` when empty.
-  bool Flag(std::string_view section, std::string_view key, bool defaultValue = false) const;
-  // One past the highest index n for which a section "<prefix>%02d" of n exists.
-  std::int32_t SectionBound(std::string_view prefix) const;
-
- private:
-  std::filesystem::path hostFile_;
-};
 
 // The items of the Cabfiles list: each ends before a comma; blanks before an item are dropped,
 // blanks after it kept.

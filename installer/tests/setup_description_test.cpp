@@ -130,6 +130,22 @@ TEST_F(LoadSetupDescription, FillsTheRecordOfEachChannel) {
   EXPECT_TRUE(manager.loadScript.empty());
 }
 
+// The later steps read the description as it was when loading checked it, not as the file
+// reads after a change, which no check has seen.
+TEST_F(LoadSetupDescription, LaterStepsReadTheDescriptionThatWasChecked) {
+  WriteDistribution({});
+  SetupDescription description;
+  description.setupFolder = setupFolder;
+  DescriptionContext context{desktop, ui};
+  ASSERT_TRUE(FindAndLoadSetupDescription(context, description)) << ::testing::PrintToString(ui.shown);
+  const FilterRecord checked = ReadFilter(description.reader, 0);
+  WriteDistribution({{"Filter00/DeskExt", "nxd\\..\\..\\Run"}, {"Filter00/FilterDll", "other.so"}});
+  const FilterRecord later = ReadFilter(description.reader, 0);
+  EXPECT_EQ(later.deskExt, checked.deskExt);
+  EXPECT_EQ(later.filterDll, checked.filterDll);
+  EXPECT_EQ(description.reader.SectionBound("File"), 3);
+}
+
 TEST_F(LoadSetupDescription, AMissingDescriptionIsReported) {
   SetupDescription description;
   description.setupFolder = setupFolder;

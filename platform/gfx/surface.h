@@ -4,14 +4,17 @@
 
 #include "platform/gfx/colour.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/pixel_memory.h"
 
 namespace gfx {
+
+using SurfacePixels = std::vector<Colour, PixelAllocator<Colour>>;
 
 // A 32-bit picture: width * height pixels, rows top to bottom, each pixel a Colour.
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<Colour> pixels;
+    SurfacePixels pixels;
 };
 
 // A surface of the given size filled with one colour; negative sizes give an empty surface.

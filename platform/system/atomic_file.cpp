@@ -4,10 +4,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -90,8 +94,8 @@ Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& fil
   return Status::Success();
 }
 
-// Flushes the folder entry of a renamed file; without it the rename itself may be lost in a
-// crash. Failure here is not reported: the new content is in place either way.
+// Flushes a folder whose entries changed; without it a rename may be lost in a crash. Failure here
+// is not reported: the new content is in place either way.
 void SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -99,60 +103,109 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-// Makes the temporary, lets `fill` write the content into it and flushes it to disk.
-template <typename Fill>
-Status WriteTemporary(const std::filesystem::path& temporary, AtomicWriteFault fault, Fill fill) {
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (file.fd < 0) return Status::Failure(StatusCode::IoError, Describe("could not create", temporary, errno));
-  if (Status written = fill(file.fd); !written) return written;
-  if (fault == AtomicWriteFault::SyncFails || ::fsync(file.fd) != 0) {
-    const int error = fault == AtomicWriteFault::SyncFails ? EIO : errno;
-    return Status::Failure(StatusCode::IoError, Describe("could not flush", temporary, error));
+// Runs `sync` for every item at once, each after the first on a thread of its own: the disk takes
+// the requests together and merges their cache flushes, so the wait is about that of one.
+template <typename Item, typename Sync>
+void SyncTogether(const std::vector<Item>& items, Sync sync) {
+  std::vector<std::jthread> threads;
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    try {
+      threads.emplace_back([&sync, &item = items[i]] { sync(item); });
+    } catch (const std::system_error&) {
+      sync(items[i]);  // no thread to be had: this one waits its turn
+    }
   }
-  if (file.Close() != 0) return Status::Failure(StatusCode::IoError, Describe("could not close", temporary, errno));
-  return Status::Success();
+  if (!items.empty()) sync(items.front());
 }
 
-// The temporary written and renamed over `target`, or removed with `target` left as it was.
+}  // namespace
+
+AtomicFileBatch::~AtomicFileBatch() {
+  for (std::size_t i = 0; i < replacements_.size(); ++i) {
+    if (replacements_[i].fd >= 0) ::close(replacements_[i].fd);
+    if (i >= replaced_) ::unlink(replacements_[i].temporary.c_str());
+  }
+}
+
 template <typename Fill>
-Status ReplaceAtomically(const std::filesystem::path& target, AtomicWriteFault fault, Fill fill) {
+Status AtomicFileBatch::Add(const std::filesystem::path& target, AtomicWriteFault fault, Fill fill) {
   if (target.filename().empty())
     return Status::Failure(StatusCode::InvalidPath, "cannot write " + target.string() + ": not a file name");
   if (fault == AtomicWriteFault::None) fault = InjectedWriteFault(target);
   RemoveStaleTemporaries(target.parent_path());
   const std::filesystem::path temporary = TemporaryNameFor(target);
-  Status status = WriteTemporary(temporary, fault, [&](int fd) { return fill(fd, temporary, fault); });
-  if (status) {
-    if (fault == AtomicWriteFault::RenameFails || ::rename(temporary.c_str(), target.c_str()) != 0) {
-      const int error = fault == AtomicWriteFault::RenameFails ? EIO : errno;
-      status = Status::Failure(StatusCode::IoError, Describe("could not replace", target, error));
-    }
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  Status written = file.fd < 0 ? Status::Failure(StatusCode::IoError, Describe("could not create", temporary, errno))
+                               : fill(file.fd, temporary, fault);
+  if (!written) {
+    if (file.fd >= 0) ::unlink(temporary.c_str());
+    written.message += " (" + target.string() + " left unchanged)";
+    return written;
   }
-  if (!status) {
-    ::unlink(temporary.c_str());
-    status.message += " (" + target.string() + " left unchanged)";
-    return status;
-  }
-  SyncFolder(target.parent_path());
-  return status;
+  replacements_.push_back(Replacement{target, temporary, fault, file.fd, {}});
+  file.fd = -1;  // the batch closes it
+  return Status::Success();
 }
 
-}  // namespace
-
-Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
-  return ReplaceAtomically(target, fault, [bytes](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
+Status AtomicFileBatch::Write(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
+  return Add(target, fault, [bytes](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
     return WriteAll(fd, bytes, temporary, f);
   });
 }
 
-Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault) {
-  return ReplaceAtomically(target, fault, [&source](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
+Status AtomicFileBatch::Copy(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault) {
+  return Add(target, fault, [&source](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
     if (f == AtomicWriteFault::WriteFails)
       return Status::Failure(StatusCode::IoError, Describe("could not write", temporary, EIO));
     if (f != AtomicWriteFault::DiskFull) return source.CopyInto(fd, temporary, source.Size());
     if (Status half = source.CopyInto(fd, temporary, source.Size() / 2); !half) return half;
     return Status::Failure(StatusCode::IoError, Describe("could not write", temporary, ENOSPC));
   });
+}
+
+// A temporary is flushed and closed before it is renamed, so a target never names content that
+// is not on disk whole.
+Status AtomicFileBatch::Commit() {
+  std::vector<Replacement*> pending;
+  for (std::size_t i = replaced_; i < replacements_.size(); ++i) pending.push_back(&replacements_[i]);
+  SyncTogether(pending, [](Replacement* r) {
+    const int synced = r->fault == AtomicWriteFault::SyncFails ? EIO : ::fsync(r->fd) == 0 ? 0 : errno;
+    const int closed = ::close(r->fd) == 0 ? 0 : errno;
+    r->fd = -1;
+    if (synced != 0) r->problem = Describe("could not flush", r->temporary, synced);
+    else if (closed != 0) r->problem = Describe("could not close", r->temporary, closed);
+  });
+  std::vector<std::filesystem::path> folders;
+  Status status = Status::Success();
+  for (Replacement* r : pending) {
+    if (!r->problem.empty()) {
+      status = Status::Failure(StatusCode::IoError, r->problem);
+    } else if (r->fault == AtomicWriteFault::RenameFails || ::rename(r->temporary.c_str(), r->target.c_str()) != 0) {
+      const int error = r->fault == AtomicWriteFault::RenameFails ? EIO : errno;
+      status = Status::Failure(StatusCode::IoError, Describe("could not replace", r->target, error));
+    }
+    if (!status) {
+      status.message += " (" + r->target.string() + " left unchanged)";
+      break;
+    }
+    ++replaced_;
+    if (std::find(folders.begin(), folders.end(), r->target.parent_path()) == folders.end())
+      folders.push_back(r->target.parent_path());
+  }
+  SyncTogether(folders, SyncFolder);
+  return status;
+}
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault) {
+  AtomicFileBatch batch;
+  if (Status written = batch.Write(target, bytes, fault); !written) return written;
+  return batch.Commit();
+}
+
+Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault) {
+  AtomicFileBatch batch;
+  if (Status copied = batch.Copy(source, target, fault); !copied) return copied;
+  return batch.Commit();
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/file_faults.h"
 #include "platform/system/readable_file.h"
@@ -27,5 +28,40 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
 // the whole file in memory.
 Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& target,
                           AtomicWriteFault fault = AtomicWriteFault::None);
+
+// Several files replaced as one step, the disk waited for twice in all rather than twice for each
+// file: each new content goes to a temporary beside its target first; Commit flushes all
+// temporaries together, renames each over its target in the order added, and flushes each folder
+// once. Killed or cut off at any moment, each target holds its previous content or its new one,
+// whole; when Commit succeeds, all are on disk. Faults and failures are those of the functions
+// above, and leave the target concerned as it was.
+class AtomicFileBatch {
+ public:
+  AtomicFileBatch() = default;
+  ~AtomicFileBatch();  // removes the temporaries not renamed
+  AtomicFileBatch(const AtomicFileBatch&) = delete;
+  AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
+
+  Status Write(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault = AtomicWriteFault::None);
+  Status Copy(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault = AtomicWriteFault::None);
+  // On failure the targets added before the one the Status names are replaced, the others not.
+  Status Commit();
+  // How many targets, counted in the order added, are replaced.
+  std::size_t Replaced() const { return replaced_; }
+
+ private:
+  struct Replacement {
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+    AtomicWriteFault fault;
+    int fd = -1;
+    std::string problem;  // why flushing or closing the temporary failed
+  };
+  template <typename Fill>
+  Status Add(const std::filesystem::path& target, AtomicWriteFault fault, Fill fill);
+
+  std::vector<Replacement> replacements_;
+  std::size_t replaced_ = 0;
+};
 
 }  // namespace platform

@@ -114,11 +114,6 @@ std::string_view Unquoted(std::string_view value) {
   return value;
 }
 
-// A file that cannot be read reads as empty, as a missing one does.
-ProfileDocument LoadDocument(const std::filesystem::path& file) {
-  Result<std::string> content = ReadProfileFile(file);
-  return ProfileDocument::Parse(content ? std::string_view(*content) : std::string_view());
-}
 
 // Where a new key goes: after the section's last line that is not blank.
 std::size_t EndOfSectionContent(const ProfileText& profile, const SectionSpan& span) {
@@ -131,18 +126,18 @@ std::size_t EndOfSectionContent(const ProfileText& profile, const SectionSpan& s
 
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue, std::size_t bufferSize) {
-  return LoadDocument(file).String(section, key, defaultValue, bufferSize);
+  return ProfileDocument::Load(file).String(section, key, defaultValue, bufferSize);
 }
 
 std::uint32_t ReadProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
                              std::uint32_t defaultValue) {
-  return LoadDocument(file).Int(section, key, defaultValue);
+  return ProfileDocument::Load(file).Int(section, key, defaultValue);
 }
 
-std::vector<std::string> ProfileSectionNames(const std::filesystem::path& file) { return LoadDocument(file).SectionNames(); }
+std::vector<std::string> ProfileSectionNames(const std::filesystem::path& file) { return ProfileDocument::Load(file).SectionNames(); }
 
 std::vector<std::string> ProfileKeyNames(const std::filesystem::path& file, std::string_view section) {
-  return LoadDocument(file).KeyNames(section);
+  return ProfileDocument::Load(file).KeyNames(section);
 }
 
 Status WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
@@ -189,6 +184,11 @@ Status DeleteProfileSection(const std::filesystem::path& file, std::string_view 
   profile->lines.erase(profile->lines.begin() + static_cast<std::ptrdiff_t>(span->headerLine),
                        profile->lines.begin() + static_cast<std::ptrdiff_t>(span->endLine));
   return StoreProfile(file, *profile);
+}
+
+ProfileDocument ProfileDocument::Load(const std::filesystem::path& file) {
+  Result<std::string> content = ReadProfileFile(file);
+  return Parse(content ? std::string_view(*content) : std::string_view());
 }
 
 ProfileDocument ProfileDocument::Parse(std::string_view text) {

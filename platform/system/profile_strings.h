@@ -53,6 +53,8 @@ Status DeleteProfileSection(const std::filesystem::path& file, std::string_view 
 class ProfileDocument {
  public:
   static ProfileDocument Parse(std::string_view text);
+  // The file as the reading functions above read it: one that is missing or cannot be read is empty.
+  static ProfileDocument Load(const std::filesystem::path& file);
 
   // The key's value without enclosing quotes; nullopt when the section or key is missing.
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;

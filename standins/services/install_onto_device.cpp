@@ -96,10 +96,24 @@ class Installation {
   }
 
   bool Write() {
+    files_.emplace();
     if (!MakeFolder(0, request_.installDir)) return false;
     for (std::size_t i = 0; i < request_.steps.size(); ++i)
       if (!Take(request_.steps[i], writes_[i])) return false;
-    return RecordApplication();
+    return PlaceFiles() && RecordApplication();
+  }
+
+  // The files the steps staged take their places together, flushed to disk in one go.
+  bool PlaceFiles() {
+    const platform::Status placed = files_->Commit();
+    for (std::size_t i = 0; i < files_->Replaced(); ++i) {
+      const PlannedWrite& write = *staged_[i].write;
+      writtenFiles_.push_back(&write);
+      if (write.executable) MakeRunnable(write.hostPath);
+      ++report_.filesWritten;
+    }
+    if (!placed) Fail(InstallFailure::FileNotWritten, AtLine(staged_[files_->Replaced()].line) + placed.message);
+    return static_cast<bool>(placed);
   }
 
   // A folder must not be where a file goes, nor a file where a folder goes.
@@ -225,15 +239,13 @@ class Installation {
       return MakeFolder(step.line, DevicePathIn(request_.installDir, folder->path));
     if (const auto* registry = std::get_if<RegistryStep>(&step.action)) return WriteRegistry(step.line, *registry);
     if (!MakeFolder(step.line, ParentFolder(write->devicePath))) return false;
-    writtenFiles_.push_back(&*write);
-    const platform::Status written = write->source ? platform::CopyFileAtomically(*write->source, write->hostPath)
-                                                   : platform::WriteWholeFile(device_, write->devicePath, write->bytes);
-    if (!written) {
-      Fail(InstallFailure::FileNotWritten, AtLine(step.line) + written.message);
+    const platform::Status staged = write->source ? files_->Copy(*write->source, write->hostPath)
+                                                  : files_->Write(write->hostPath, write->bytes);
+    if (!staged) {
+      Fail(InstallFailure::FileNotWritten, AtLine(step.line) + staged.message);
       return false;
     }
-    if (write->executable) MakeRunnable(write->hostPath);
-    ++report_.filesWritten;
+    staged_.push_back(StagedWrite{step.line, &*write});
     return true;
   }
 
@@ -289,6 +301,7 @@ class Installation {
   // Newest first: registry changes, then files (a replaced file gets its bytes and permissions
   // back), then the folders the installation made, where they are empty.
   void TakeBack() {
+    files_.reset();  // the staged files that have not taken their places go
     std::vector<std::string> left;
     if (registry_ && registry_->LoadProblem().empty()) {
       for (auto change = registryChanges_.rbegin(); change != registryChanges_.rend(); ++change) {
@@ -329,6 +342,12 @@ class Installation {
   std::vector<std::optional<PlannedWrite>> writes_;
   std::set<std::string> newFolders_;            // host folders the plan makes, each taking a block
   std::vector<fs::path> madeFolders_;           // in the order made
+  struct StagedWrite {
+    int line;
+    const PlannedWrite* write;
+  };
+  std::optional<platform::AtomicFileBatch> files_;
+  std::vector<StagedWrite> staged_;             // in the order of the batch
   std::vector<const PlannedWrite*> writtenFiles_;
   std::vector<RegistryChange> registryChanges_;
   std::optional<platform::Registry> registry_;

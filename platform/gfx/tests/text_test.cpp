@@ -22,7 +22,7 @@ protected:
         DeleteObject(font);
     }
     void Clear() { FillRect(dc, Rect{0, 0, 200, 60}, StockObject(Stock::WhiteBrush)); }
-    std::vector<Colour> Pixels() const { return DcSurface(dc)->pixels; }
+    SurfacePixels Pixels() const { return DcSurface(dc)->pixels; }
     std::set<Colour> ColoursUsed() const {
         const auto& p = DcSurface(dc)->pixels;
         return std::set<Colour>(p.begin(), p.end());

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/system/tests/temp_folder.h"
 
@@ -74,6 +76,75 @@ TEST(AtomicFile, EveryFailureLeavesThePreviousFileIntact) {
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1) << "temporary left behind";
     }
   }
+}
+
+// Files in two folders, each holding "old <name>" before a batch replaces it.
+std::vector<std::filesystem::path> BatchTargets(const TempFolder& temp) {
+  std::filesystem::create_directory(temp.path() / "sub");
+  std::vector<std::filesystem::path> targets = {temp.path() / "a.dat", temp.path() / "sub" / "b.dat",
+                                                temp.path() / "c.dat", temp.path() / "sub" / "d.dat"};
+  for (const auto& target : targets) WriteHostFile(target, "old " + target.filename().string());
+  return targets;
+}
+
+std::size_t EntriesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// A batch replaces its targets in the order added: a failure in any step of the third target
+// leaves the first two replaced and the others as they were, and no temporary anywhere.
+TEST(AtomicFileBatch, ReplacesInOrderAndStopsWhereAFileFails) {
+  for (AtomicWriteFault fault : {AtomicWriteFault::None, AtomicWriteFault::DiskFull, AtomicWriteFault::WriteFails,
+                                 AtomicWriteFault::SyncFails, AtomicWriteFault::RenameFails}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    TempFolder temp;
+    const std::vector<std::filesystem::path> targets = BatchTargets(temp);
+    WriteHostFile(temp.path() / "source", "copied content");
+    Result<ReadableFile> source = ReadableFile::Open(temp.path() / "source");
+    ASSERT_TRUE(source);
+    std::size_t expectReplaced = targets.size();
+    {
+      AtomicFileBatch batch;
+      Status added = Status::Success();
+      for (std::size_t i = 0; i < targets.size() && added; ++i) {
+        const AtomicWriteFault own = i == 2 ? fault : AtomicWriteFault::None;
+        added = i == 1 ? batch.Copy(*source, targets[i], own) : batch.Write(targets[i], "new " + std::to_string(i), own);
+      }
+      const Status committed = added ? batch.Commit() : added;
+      if (fault != AtomicWriteFault::None) {
+        expectReplaced = 2;
+        ASSERT_FALSE(committed);
+        EXPECT_NE(committed.message.find("c.dat left unchanged"), std::string::npos) << committed.message;
+      } else {
+        ASSERT_TRUE(committed) << committed.message;
+      }
+      // Failing before Commit, nothing is replaced until Commit runs; what is left, Commit puts in place.
+      if (!added) {
+        EXPECT_EQ(batch.Replaced(), 0u);
+        ASSERT_TRUE(batch.Commit());
+      }
+      EXPECT_EQ(batch.Replaced(), expectReplaced);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const std::string expected = i >= expectReplaced ? "old " + targets[i].filename().string()
+                                   : i == 1            ? "copied content"
+                                                       : "new " + std::to_string(i);
+      EXPECT_EQ(ReadHostText(targets[i]), expected) << targets[i];
+    }
+    EXPECT_EQ(EntriesIn(temp.path()), 4u) << "temporary left behind";
+    EXPECT_EQ(EntriesIn(temp.path() / "sub"), 2u) << "temporary left behind";
+  }
+}
+
+TEST(AtomicFileBatch, ABatchNeverCommittedChangesNothing) {
+  TempFolder temp;
+  const std::vector<std::filesystem::path> targets = BatchTargets(temp);
+  {
+    AtomicFileBatch batch;
+    for (const auto& target : targets) ASSERT_TRUE(batch.Write(target, "new"));
+  }
+  for (const auto& target : targets) EXPECT_EQ(ReadHostText(target), "old " + target.filename().string());
+  EXPECT_EQ(EntriesIn(temp.path()) + EntriesIn(temp.path() / "sub"), 5u) << "temporary left behind";
 }
 
 TEST(AtomicFile, AFaultInForceReachesWritesThatPassNoneOfTheirOwn) {

@@ -153,6 +153,7 @@ TEST_F(InstallOntoDeviceTest, AFailedInstallationLeavesTheDeviceAsItWas) {
     InstallFailure failure;
     std::string where;
     bool wroteFirst = true;  // the failure came after writing began
+    platform::AtomicWriteFault fault = platform::AtomicWriteFault::DiskFull;  // of `failingFile`
   };
   const Case cases[] = {
       {"a folder where the catalogue goes",
@@ -164,6 +165,11 @@ TEST_F(InstallOntoDeviceTest, AFailedInstallationLeavesTheDeviceAsItWas) {
        false},
       {"the disk fails on the fourth file", [](DeviceFixture&) {}, kScript, "copy.dat", InstallFailure::FileNotWritten,
        "line 4: "},
+      // The files are flushed and put in place together, after every one was written.
+      {"the fourth file cannot be flushed", [](DeviceFixture&) {}, kScript, "copy.dat", InstallFailure::FileNotWritten,
+       "line 4: ", true, platform::AtomicWriteFault::SyncFails},
+      {"the replaced catalogue cannot be renamed", [](DeviceFixture&) {}, kScript, "starcatalog.dat",
+       InstallFailure::FileNotWritten, "line 2: ", true, platform::AtomicWriteFault::RenameFails},
       {"the last registry step fails", [](DeviceFixture&) {},
        kScript + "registry HKLM\\Software\\" + std::string(256, 'k') + "\n", "", InstallFailure::RegistryNotWritten,
        "line 8: "},
@@ -178,7 +184,7 @@ TEST_F(InstallOntoDeviceTest, AFailedInstallationLeavesTheDeviceAsItWas) {
     InstallReport report;
     {
       std::optional<platform::ScopedFileFault> failing;
-      if (!c.failingFile.empty()) failing.emplace(platform::AtomicWriteFault::DiskFull, c.failingFile);
+      if (!c.failingFile.empty()) failing.emplace(c.fault, c.failingFile);
       report = InstallOntoDevice(fixture.device, Request(c.script));
     }
     EXPECT_EQ(report.failure, c.failure) << c.name << ": " << report.problem;
