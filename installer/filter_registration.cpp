@@ -41,10 +41,12 @@ bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
   stage.log.Open(*logFile, run.description.ceAppName);
   for (const std::string& copy : run.desktopCopies) stage.log.RecordFile(copy);
   stage.log.RecordApplication(run.description.ceAppName, FormatString(msg::kFileFiltersName, {run.description.displayName}));
-  if (!stage.log.Save()) return false;
-  if (!platform::CopyFile(desktop.root, JoinMachinePath(run.description.setupFolder, kUninstallerName),
-                          JoinMachinePath(stage.destination, kUninstallerName), true))
-    return false;
+  // The log and then the uninstaller beside it, replaced in one step: one wait for the disk.
+  platform::AtomicFileBatch files;
+  if (!stage.log.SaveInto(files)) return false;
+  const bool copied = static_cast<bool>(platform::CopyFile(desktop.root, JoinMachinePath(run.description.setupFolder, kUninstallerName),
+                                                           JoinMachinePath(stage.destination, kUninstallerName), true, files));
+  if (!files.Commit() || !copied) return false;
   try {
     LoggedRegistry registry(desktop.registry, stage.log);
     const OpenKey uninstall = registry.CreateKey({platform::RegistryRoot::LocalMachine, ""},
