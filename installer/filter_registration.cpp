@@ -15,11 +15,6 @@ namespace {
 constexpr const char* kUninstallerName = "unTarvik.exe";
 constexpr std::size_t kMaxPartnerNameBytes = 260;
 
-// The log is written once at the end of each filter's registration.
-ResultCode SavedLog(const UninstallLog& log) {
-  return log.Save() ? kResultSuccess : msg::kFilterRegistrationFailed;
-}
-
 // The previous value as text, as a 1000-byte buffer would receive it; nothing when absent.
 std::optional<std::string> PreviousText(const platform::Registry& registry, const OpenKey& key, const std::string& name) {
   platform::Result<platform::RegistryData> value = registry.QueryValue(key.root, key.path, name);
@@ -46,10 +41,12 @@ bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
   stage.log.Open(*logFile, run.description.ceAppName);
   for (const std::string& copy : run.desktopCopies) stage.log.RecordFile(copy);
   stage.log.RecordApplication(run.description.ceAppName, FormatString(msg::kFileFiltersName, {run.description.displayName}));
-  if (!stage.log.Save()) return false;
-  if (!platform::CopyFile(desktop.root, JoinMachinePath(run.description.setupFolder, kUninstallerName),
-                          JoinMachinePath(stage.destination, kUninstallerName), true))
-    return false;
+  // The log and then the uninstaller beside it, replaced in one step: one wait for the disk.
+  platform::AtomicFileBatch files;
+  if (!stage.log.SaveInto(files)) return false;
+  const bool copied = static_cast<bool>(platform::CopyFile(desktop.root, JoinMachinePath(run.description.setupFolder, kUninstallerName),
+                                                           JoinMachinePath(stage.destination, kUninstallerName), true, files));
+  if (!files.Commit() || !copied) return false;
   try {
     LoggedRegistry registry(desktop.registry, stage.log);
     const OpenKey uninstall = registry.CreateKey({platform::RegistryRoot::LocalMachine, ""},
@@ -61,7 +58,7 @@ bool TryPrepareUninstaller(FilterStage& stage, const std::string& logPath) {
     stage.log.Save();
     return false;
   }
-  return static_cast<bool>(stage.log.Save());
+  return true;
 }
 
 ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, platform::RegistryRoot root,
@@ -86,7 +83,7 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
     registry.SetValue(installed, filter.clsid, "");
     if (!copyLibraries) {
       registry.Commit();
-      return SavedLog(stage.log);
+      return kResultSuccess;
     }
 
     const OpenKey classRoot{platform::RegistryRoot::ClassesRoot, ""};
@@ -123,7 +120,7 @@ ResultCode RegisterOneFilter(FilterStage& stage, const FilterRecord& filter, pla
     stage.log.Save();
     return msg::kFilterRegistrationFailed;
   }
-  return SavedLog(stage.log);
+  return kResultSuccess;
 }
 
 }  // namespace
@@ -165,7 +162,8 @@ void LoggedRegistry::SetValue(const OpenKey& key, const std::string& name, const
 }
 
 void LoggedRegistry::Commit() {
-  if (platform::Status saved = batch_.Commit(); !saved) throw CFilterException(saved.message);
+  const platform::Status saved = batch_.Commit([this](platform::AtomicFileBatch& files) { return log_.SaveInto(files); });
+  if (!saved) throw CFilterException(saved.message);
 }
 
 ResultCode PrepareUninstaller(FilterStage& stage) {

@@ -25,7 +25,8 @@ struct OpenKey {
 };
 
 // Registry writes that record themselves in the log; failures throw CFilterException. The
-// writes of one LoggedRegistry reach the registry file in one save, at Commit (or when it ends).
+// writes of one LoggedRegistry reach the registry file in one save, at Commit (or when it ends);
+// Commit saves the log in the same step, after the registry file.
 class LoggedRegistry {
  public:
   LoggedRegistry(platform::Registry& registry, UninstallLog& log) : registry_(registry), log_(log), batch_(registry) {}
@@ -33,7 +34,7 @@ class LoggedRegistry {
   OpenKey CreateKey(const OpenKey& parent, const std::string& subkey, bool forced = false);
   // Sets a string value ("" names the default value), logging the previous text.
   void SetValue(const OpenKey& key, const std::string& name, const std::string& text);
-  // Saves the writes made so far.
+  // Saves the writes made so far, then the log that records them, waiting for the disk once.
   void Commit();
 
  private:

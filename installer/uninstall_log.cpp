@@ -179,4 +179,9 @@ platform::Status UninstallLog::Save() const {
   return platform::WriteFileAtomically(file_, Text());
 }
 
+platform::Status UninstallLog::SaveInto(platform::AtomicFileBatch& batch) const {
+  if (!open_) return platform::Status::Success();
+  return batch.Write(file_, Text());
+}
+
 }  // namespace installer

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/atomic_file.h"
 #include "platform/system/registry_tree.h"
 #include "platform/system/status.h"
 
@@ -53,6 +54,8 @@ class UninstallLog {
 
   // Writes the whole log, atomically; success at once while the log is not open.
   platform::Status Save() const;
+  // Adds the log to `batch`, to be replaced with the other files of the same step.
+  platform::Status SaveInto(platform::AtomicFileBatch& batch) const;
 
   std::int32_t FileCount() const { return static_cast<std::int32_t>(files_.size()); }
   std::int32_t KeyCount() const { return static_cast<std::int32_t>(keys_.size()); }

@@ -1,6 +1,7 @@
 #include "platform/system/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -153,10 +154,13 @@ Status AtomicFileBatch::Write(const std::filesystem::path& target, std::string_v
   });
 }
 
-Status AtomicFileBatch::Copy(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault) {
-  return Add(target, fault, [&source](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
+Status AtomicFileBatch::Copy(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault,
+                             std::optional<std::filesystem::perms> permissions) {
+  return Add(target, fault, [&source, permissions](int fd, const std::filesystem::path& temporary, AtomicWriteFault f) {
     if (f == AtomicWriteFault::WriteFails)
       return Status::Failure(StatusCode::IoError, Describe("could not write", temporary, EIO));
+    if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0)
+      return Status::Failure(StatusCode::IoError, Describe("could not set the permissions of", temporary, errno));
     if (f != AtomicWriteFault::DiskFull) return source.CopyInto(fd, temporary, source.Size());
     if (Status half = source.CopyInto(fd, temporary, source.Size() / 2); !half) return half;
     return Status::Failure(StatusCode::IoError, Describe("could not write", temporary, ENOSPC));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ class AtomicFileBatch {
   AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
 
   Status Write(const std::filesystem::path& target, std::string_view bytes, AtomicWriteFault fault = AtomicWriteFault::None);
-  Status Copy(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault = AtomicWriteFault::None);
+  // `permissions`, when given, are the copy's from the start, so the target never has others.
+  Status Copy(ReadableFile& source, const std::filesystem::path& target, AtomicWriteFault fault = AtomicWriteFault::None,
+              std::optional<std::filesystem::perms> permissions = std::nullopt);
   // On failure the targets added before the one the Status names are replaced, the others not.
   Status Commit();
   // How many targets, counted in the order added, are replaced.

@@ -175,7 +175,8 @@ Status RenameEntry(const MachineRoot& root, std::string_view from, std::string_v
   return Status::Success();
 }
 
-Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view to, bool replaceExisting) {
+Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view to, bool replaceExisting,
+                AtomicFileBatch& batch) {
   Result<fs::path> source = MapToHost(root, from);
   if (!source) return source.status;
   Result<fs::path> target = MapToHost(root, to);
@@ -193,12 +194,14 @@ Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view
   Result<ReadableFile> opened = ReadableFile::Open(*source);
   Status readable = opened ? opened->FitsIn(kMaxCopiedFileBytes) : opened.status;
   if (!readable) return Status::Failure(readable.code, "could not copy \"" + std::string(from) + "\": " + readable.message);
-  if (Status written = CopyFileAtomically(*opened, *target); !written) return written;
   // The copy keeps the file's permissions, as a copy does (a program stays runnable).
-  std::error_code error;
-  fs::permissions(*target, StatusOf(*source).permissions(), error);
-  if (error) return HostFailure("copy the permissions of", from, error);
-  return Status::Success();
+  return batch.Copy(*opened, *target, AtomicWriteFault::None, StatusOf(*source).permissions());
+}
+
+Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view to, bool replaceExisting) {
+  AtomicFileBatch batch;
+  if (Status added = CopyFile(root, from, to, replaceExisting, batch); !added) return added;
+  return batch.Commit();
 }
 
 namespace {

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class AtomicFileBatch;
+
 struct FolderEntry {
   std::string name;  // as spelled on disk
   bool isFolder = false;
@@ -48,6 +50,9 @@ Status RenameEntry(const MachineRoot& root, std::string_view from, std::string_v
 
 // Copies a file; an existing target is replaced only when `replaceExisting` is set.
 Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view to, bool replaceExisting);
+// The same copy added to `batch`, so that the target is replaced at the batch's Commit.
+Status CopyFile(const MachineRoot& root, std::string_view from, std::string_view to, bool replaceExisting,
+                AtomicFileBatch& batch);
 
 // The read-only attribute: a file that no one may write (no write permission bit on the host).
 // Clearing it gives the owner write permission back; the other permissions stay.

@@ -246,10 +246,18 @@ Result<std::vector<RegistryValue>> Registry::Values(RegistryRoot root, std::stri
   return (*key)->values.List();
 }
 
-Status Registry::Save() {
+// Replaces the files `alongside` adds, as one batch; nothing when there are none.
+Status ReplaceAlongside(const FilesAlongside& alongside) {
+  if (!alongside) return Status::Success();
+  AtomicFileBatch batch;
+  if (Status added = alongside(batch); !added) return added;
+  return batch.Commit();
+}
+
+Status Registry::Save(const FilesAlongside& alongside) {
   if (file_.empty()) {
     unsaved_.clear();
-    return Status::Success();
+    return ReplaceAlongside(alongside);
   }
   Result<RegistryLock> lock = RegistryLock::Acquire(file_);
   if (!lock) return NotSaved(lock.status.message);
@@ -267,21 +275,27 @@ Status Registry::Save() {
   if (text.size() > kMaxRegistryFileBytes)
     return NotSaved("it would take " + std::to_string(text.size()) + " bytes, more than the " +
                     std::to_string(kMaxRegistryFileBytes) + " a registry file may hold");
-  if (Status written = WriteFileAtomically(file_, text, writeFault_); !written) return written;
-  stamp_ = StampOf(file_);
-  unsaved_.clear();
-  return Status::Success();
+  AtomicFileBatch batch;
+  if (Status written = batch.Write(file_, text, writeFault_); !written) return written;
+  // A file alongside that cannot be written does not keep the registry from being saved.
+  const Status added = alongside ? alongside(batch) : Status::Success();
+  const Status committed = batch.Commit();
+  if (batch.Replaced() > 0) {
+    stamp_ = StampOf(file_);
+    unsaved_.clear();
+  }
+  return committed ? added : committed;
 }
 
 RegistryBatch::~RegistryBatch() {
   if (!ended_) Commit();
 }
 
-Status RegistryBatch::Commit() {
-  if (ended_) return Status::Success();
+Status RegistryBatch::Commit(const FilesAlongside& alongside) {
+  if (ended_) return ReplaceAlongside(alongside);
   ended_ = true;
-  if (--registry_.batchDepth_ > 0 || registry_.unsaved_.empty()) return Status::Success();
-  Status saved = registry_.Save();
+  if (--registry_.batchDepth_ > 0 || registry_.unsaved_.empty()) return ReplaceAlongside(alongside);
+  Status saved = registry_.Save(alongside);
   if (!saved) saved.message = "registry changes kept in memory but not saved: " + saved.message;
   return saved;
 }

@@ -15,6 +15,7 @@
 // spelling they were created with.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ namespace platform {
 
 constexpr std::string_view kRegistryFileName = "registry.txt";
 constexpr std::uintmax_t kMaxRegistryFileBytes = 16 * 1024 * 1024;
+
+// Adds other files to the batch a registry save is replaced in, so that they are renamed after
+// the registry file in one wait for the disk.
+using FilesAlongside = std::function<Status(AtomicFileBatch&)>;
 
 class Registry {
  public:
@@ -63,8 +68,9 @@ class Registry {
   Result<std::vector<std::string>> SubkeyNames(RegistryRoot root, std::string_view keyPath) const;
   Result<std::vector<RegistryValue>> Values(RegistryRoot root, std::string_view keyPath) const;
 
-  // Saves this registry's unsaved changes to its file now, merged into the file as it is.
-  Status Save();
+  // Saves this registry's unsaved changes to its file now, merged into the file as it is; the
+  // files `alongside` adds are replaced after it, in the same step.
+  Status Save(const FilesAlongside& alongside = {});
 
   // The registry as this program sees it: the file as last read, with its own changes.
   const RegistryTree& Tree() const;
@@ -122,7 +128,9 @@ class RegistryBatch {
   RegistryBatch(const RegistryBatch&) = delete;
   RegistryBatch& operator=(const RegistryBatch&) = delete;
 
-  Status Commit();
+  // Saves the changes, with the files `alongside` adds replaced after the registry file in the
+  // same step (alone when the batch has nothing to save or is not the outermost).
+  Status Commit(const FilesAlongside& alongside = {});
 
  private:
   Registry& registry_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/atomic_file.h"
 #include "platform/system/tests/temp_folder.h"
 
 namespace platform {
@@ -90,6 +91,30 @@ TEST_F(DeviceFiles, DeleteRenameAndCopy) {
   EXPECT_EQ(DeleteFolder(device, "\\").code, StatusCode::InvalidPath);
   EXPECT_EQ(RenameEntry(device, "\\", "\\").code, StatusCode::InvalidPath);
   EXPECT_EQ(RenameEntry(device, "\\", "\\Elsewhere").code, StatusCode::InvalidPath);
+}
+
+// A copy added to a batch replaces its target at the Commit only, with the source's permissions
+// (a program copied stays runnable, a read-only file stays read-only).
+TEST_F(DeviceFiles, ABatchedCopyIsPlacedAtCommitWithTheSourcePermissions) {
+  namespace fs = std::filesystem;
+  for (const fs::perms permissions : {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec,
+                                      fs::perms::owner_read | fs::perms::group_read}) {
+    SCOPED_TRACE(static_cast<int>(permissions));
+    const fs::path source = temp.path() / "setup.exe";
+    const fs::path target = temp.path() / "copy.exe";
+    fs::remove(source);
+    WriteHostFile(source, "program");
+    WriteHostFile(target, "old");
+    fs::permissions(source, permissions);
+    AtomicFileBatch batch;
+    ASSERT_TRUE(CopyFile(device, "\\setup.exe", "\\copy.exe", true, batch));
+    EXPECT_EQ(ReadHostText(target), "old");
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_EQ(ReadHostText(target), "program");
+    EXPECT_EQ(fs::status(target).permissions(), permissions);
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(source, fs::perms::owner_write, fs::perm_options::add);
+  }
 }
 
 TEST_F(DeviceFiles, RefusedPathsTouchNothingOutsideTheRoot) {

@@ -147,6 +147,43 @@ TEST_F(SharedRegistry, ABatchLeftWithoutCommitStillSavesAndAFailedCommitSaysSo) 
   EXPECT_FALSE(Registry::Open(file).KeyExists(kLocalMachine, "Unsaved"));
 }
 
+// A step's other file (a log of what the step wrote) is replaced in the same save, after the
+// registry file: a registry that is not saved leaves it as it was, and a file that cannot be
+// written does not keep the registry from being saved.
+TEST_F(SharedRegistry, AFileAlongsideIsReplacedAfterTheRegistryInTheSameSave) {
+  struct Case {
+    const char* name;
+    bool changed;
+    AtomicWriteFault registryFault;
+    AtomicWriteFault alongsideFault;
+    bool registrySaved;
+    bool alongsideReplaced;
+  };
+  const Case cases[] = {
+      {"both saved", true, AtomicWriteFault::None, AtomicWriteFault::None, true, true},
+      {"nothing to save in the registry", false, AtomicWriteFault::None, AtomicWriteFault::None, false, true},
+      {"registry not replaced", true, AtomicWriteFault::RenameFails, AtomicWriteFault::None, false, false},
+      {"registry not flushed", true, AtomicWriteFault::SyncFails, AtomicWriteFault::None, false, false},
+      {"file alongside not written", true, AtomicWriteFault::None, AtomicWriteFault::WriteFails, true, false},
+      {"file alongside not replaced", true, AtomicWriteFault::None, AtomicWriteFault::RenameFails, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file);
+    const std::filesystem::path log = temp.path() / "step" / "step.log";
+    testing::WriteHostFile(log, "before");
+    Registry registry = Registry::Open(file);
+    RegistryBatch batch(registry);
+    if (c.changed) ASSERT_TRUE(registry.CreateKey(kLocalMachine, "Step"));
+    registry.InjectWriteFaultForTesting(c.registryFault);
+    const Status committed = batch.Commit([&](AtomicFileBatch& files) { return files.Write(log, "after", c.alongsideFault); });
+    EXPECT_EQ(committed.ok(), c.registrySaved == c.changed && c.alongsideReplaced) << committed.message;
+    EXPECT_EQ(Registry::Open(file).KeyExists(kLocalMachine, "Step"), c.registrySaved);
+    EXPECT_EQ(ReadHostText(log), c.alongsideReplaced ? "after" : "before");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(log.parent_path()), {}), 1);  // no temporary left
+  }
+}
+
 TEST_F(SharedRegistry, ASaveWaitsForTheLockAndGivesUpWithAMessage) {
   Result<RegistryLock> held = RegistryLock::Acquire(file);
   ASSERT_TRUE(held);
