@@ -64,22 +64,91 @@ StarColourObjects::~StarColourObjects() {
     }
 }
 
-bool StarColourObjects::Draw(gfx::Handle dc, const gfx::Rect& box, int starClass, int colourIndex) {
-    if (starClass < 0 || starClass >= kClasses || colourIndex < 0 || colourIndex >= kStarColourColumns) return false;
+StarColourObjects::Entry& StarColourObjects::EntryFor(int starClass, int colourIndex) {
     Entry& entry = entries_[starClass * kStarColourColumns + colourIndex];
     if (entry.pen == gfx::kNoHandle) {
         const gfx::Colour colour = StarColour(table_, starClass, colourIndex);
         entry.brush = gfx::CreateBrush(colour);
         entry.pen = gfx::CreatePen(1, colour);
     }
+    return entry;
+}
+
+void StarColourObjects::PaintDisc(gfx::Handle dc, const gfx::Rect& box, const Entry& entry) {
     // With pen and brush of one colour, a disc this small covers its whole box.
     if (box.right - box.left == box.bottom - box.top && box.right - box.left <= kLargestSquareDisc) {
         gfx::FillRect(dc, box, entry.brush);
-        return true;
+        return;
     }
     gfx::Select(dc, entry.brush);
     gfx::Select(dc, entry.pen);
     gfx::DrawEllipse(dc, box);
+}
+
+const std::vector<StarColourObjects::Run>& StarColourObjects::RunsOfDisc(int width, int height) {
+    for (const DiscShape& shape : shapes_)
+        if (shape.width == width && shape.height == height) return shape.runs;
+    // Drawn in white on black through the ordinary path; pen and brush share a colour,
+    // so which of them paints a pixel does not matter.
+    DiscShape shape{width, height, {}};
+    const gfx::Handle bitmap = gfx::CreateBitmap(width, height, gfx::kBlack);
+    const gfx::Handle dc = gfx::CreateMemoryDc();
+    gfx::Select(dc, bitmap);
+    const Entry white{gfx::CreatePen(1, gfx::kWhite), gfx::CreateBrush(gfx::kWhite)};
+    PaintDisc(dc, {0, 0, width, height}, white);
+    if (const gfx::Surface* drawn = gfx::DcSurface(dc)) {
+        for (int y = 0; y < height; ++y) {
+            const gfx::Colour* row = drawn->pixels.data() + static_cast<size_t>(y) * width;
+            for (int x = 0; x < width;) {
+                if (row[x] != gfx::kWhite) {
+                    ++x;
+                    continue;
+                }
+                Run run{y, x, x};
+                while (x < width && row[x] == gfx::kWhite) ++x;
+                run.x1 = x;
+                shape.runs.push_back(run);
+            }
+        }
+    }
+    gfx::DeleteObject(white.pen);
+    gfx::DeleteObject(white.brush);
+    gfx::DeleteDc(dc);
+    gfx::DeleteObject(bitmap);
+    shapes_.push_back(std::move(shape));
+    return shapes_.back().runs;
+}
+
+gfx::Surface* StarColourObjects::DirectSurface(gfx::Handle dc) {
+    if (dc == directDc_) return directSurface_;
+    directDc_ = dc;
+    directSurface_ = gfx::DcSurface(dc);
+    if (directSurface_ != nullptr) {
+        const gfx::Rect whole = gfx::SurfaceBounds(*directSurface_);
+        const gfx::Rect area = gfx::DeviceArea(dc, whole);
+        const bool coincide = area.left == whole.left && area.top == whole.top && area.right == whole.right &&
+                              area.bottom == whole.bottom;
+        if (!coincide) directSurface_ = nullptr;
+    }
+    return directSurface_;
+}
+
+bool StarColourObjects::Draw(gfx::Handle dc, const gfx::Rect& box, int starClass, int colourIndex) {
+    if (starClass < 0 || starClass >= kClasses || colourIndex < 0 || colourIndex >= kStarColourColumns) return false;
+    Entry& entry = EntryFor(starClass, colourIndex);
+    gfx::Surface* surface = DirectSurface(dc);
+    const bool inside = surface != nullptr && box.left >= 0 && box.top >= 0 && box.right <= surface->width &&
+                        box.bottom <= surface->height && box.left < box.right && box.top < box.bottom;
+    if (!inside) {
+        PaintDisc(dc, box, entry);
+        return true;
+    }
+    const gfx::Colour colour = StarColour(table_, starClass, colourIndex);
+    gfx::Colour* corner = surface->pixels.data() + static_cast<size_t>(box.top) * surface->width + box.left;
+    for (const Run& run : RunsOfDisc(box.right - box.left, box.bottom - box.top)) {
+        gfx::Colour* row = corner + static_cast<size_t>(run.dy) * surface->width;
+        std::fill(row + run.x0, row + run.x1, colour);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/handle.h"
@@ -7,11 +8,17 @@
 
 struct SkyView;
 struct Settings;
+namespace gfx {
+struct Surface;
+}
 
 // The pen and brush of each cell of the colour table, made when a star first needs
 // them and deleted with the frame's star field: a frame of coloured stars makes some
 // fifty instead of two for every star. The smallest discs, which cover their boxes,
-// are filled as squares.
+// are filled as squares. A disc wholly inside an unclipped surface is written
+// straight into its pixels, as the runs its size's disc covers (drawn once through
+// the same pen and brush path), sparing the handle look-ups of every drawing call;
+// the DC must keep its bitmap while these objects live.
 class StarColourObjects {
 public:
     explicit StarColourObjects(const StarColourTable& table) : table_(table) {}
@@ -31,8 +38,28 @@ private:
         gfx::Handle pen = gfx::kNoHandle;
         gfx::Handle brush = gfx::kNoHandle;
     };
+    // Pixels x0 <= x < x1 of row dy, from a disc box's top-left corner.
+    struct Run {
+        int dy = 0;
+        int x0 = 0;
+        int x1 = 0;
+    };
+    struct DiscShape {
+        int width = 0;
+        int height = 0;
+        std::vector<Run> runs;
+    };
+    Entry& EntryFor(int starClass, int colourIndex);
+    static void PaintDisc(gfx::Handle dc, const gfx::Rect& box, const Entry& entry);
+    const std::vector<Run>& RunsOfDisc(int width, int height);
+    // The surface of dc when logical and device pixels coincide over all of it, else nullptr.
+    gfx::Surface* DirectSurface(gfx::Handle dc);
+
     const StarColourTable& table_;
     std::array<Entry, kClasses * kStarColourColumns> entries_{};
+    std::vector<DiscShape> shapes_;
+    gfx::Handle directDc_ = gfx::kNoHandle;
+    gfx::Surface* directSurface_ = nullptr;
 };
 
 // How stars are drawn in this frame.
