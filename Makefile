@@ -40,8 +40,10 @@ sanitize-build: deps
 		-DNOCTARIS_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
+# Under the sanitizers every program runs several times slower: one test per core, so that the
+# tests that wait on a GPS or mount server within a bound are not starved of the CPU.
 sanitize: sanitize-build
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(TEST_JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS seconds each; findings stop the run with the fuzzer's report.
 fuzz: sanitize-build

@@ -200,7 +200,7 @@ std::string DegreesText(double degrees) {
 // "5h", or "5h30m" between whole hours.
 std::string HoursText(double hours) {
     const long minutes = std::lround(hours * kMinutesPerHour);
-    char text[16];
+    char text[48];  // room for "%ldh%02ldm" with any two longs
     if (minutes % kMinutesPerHour == 0)
         std::snprintf(text, sizeof text, "%ldh", minutes / kMinutesPerHour);
     else

@@ -50,7 +50,9 @@ TEST(StarCells, EveryStarOnTheScreenIsVisitedInCatalogueOrder) {
                     continue;
                 EXPECT_TRUE(std::binary_search(visited.begin(), visited.end(), i)) << "star " << i;
             }
-            if (state.fieldScale <= 0.05 && count == kStarCount) EXPECT_LT(visited.size(), kStarCount / 10u);
+            if (state.fieldScale <= 0.05 && count == kStarCount) {
+                EXPECT_LT(visited.size(), kStarCount / 10u);
+            }
         }
     }
 }

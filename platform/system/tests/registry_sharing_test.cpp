@@ -174,7 +174,9 @@ TEST_F(SharedRegistry, AFileAlongsideIsReplacedAfterTheRegistryInTheSameSave) {
     testing::WriteHostFile(log, "before");
     Registry registry = Registry::Open(file);
     RegistryBatch batch(registry);
-    if (c.changed) ASSERT_TRUE(registry.CreateKey(kLocalMachine, "Step"));
+    if (c.changed) {
+      ASSERT_TRUE(registry.CreateKey(kLocalMachine, "Step"));
+    }
     registry.InjectWriteFaultForTesting(c.registryFault);
     const Status committed = batch.Commit([&](AtomicFileBatch& files) { return files.Write(log, "after", c.alongsideFault); });
     EXPECT_EQ(committed.ok(), c.registrySaved == c.changed && c.alongsideReplaced) << committed.message;
