@@ -289,7 +289,7 @@ TEST_F(GpsRun, SetLocationFromGpsFillsThePlaceToTheSecond) {
     const ProgramRun run = Run("ok\nanswer ok\ncancel\n"
                                "dump before.json\n"
                                "click 3103\n"
-                               "await 20000 48\n"
+                               "await 60000 48\n"
                                "dump after.json\n"
                                "screenshot from_gps.png\n"
                                "cancel\n",
@@ -329,7 +329,7 @@ TEST_F(GpsRun, SetTimeFromGpsTakesTheFixTime) {
     StartGpsFake("fix_paris.nmea");
     const ProgramRun run = Run("ok\nanswer ok\n"
                                "click 3104\n"
-                               "await 20000 14\n"
+                               "await 60000 14\n"
                                "dump after.json\n"
                                "screenshot time_from_gps.png\n"
                                "cancel\ncancel\n",

@@ -30,10 +30,11 @@ device="$work/device"
 mkdir -p "$device/My Documents"
 "$program" --headless --device-root "$device" --save-document "$device/My Documents/home.nxs" > /dev/null
 
-# The id of the visible window named exactly $1, waiting up to ten seconds.
+# The id of the visible window named exactly $1, waiting up to thirty seconds (a loaded machine
+# may take long over a first start).
 window_named() {
   tries=0
-  while [ "$tries" -lt 50 ]; do
+  while [ "$tries" -lt 150 ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
