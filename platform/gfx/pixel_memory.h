@@ -1,8 +1,9 @@
 #pragma once
 // Memory for the pixels of surfaces. Fresh memory costs a page fault for every 4 KiB page on its
 // first touch, and a screen-sized surface has hundreds of pages; those faults outweighed the
-// drawing itself in a headless run. So a large block is mapped in 2 MiB pages where the system
-// offers them (one fault each); small ones come from the ordinary heap.
+// drawing itself in a headless run. So a large block is made of 2 MiB pages where the system
+// offers them (one fault each), shared between the blocks that fit and kept for the next ones once
+// touched; small blocks come from the ordinary heap.
 #include <cstddef>
 
 namespace gfx {

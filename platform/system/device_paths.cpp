@@ -1,6 +1,7 @@
 #include "platform/system/device_paths.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "platform/system/ascii_case.h"
@@ -32,11 +33,18 @@ std::optional<std::string> CheckComponent(std::string_view component) {
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Whether `path` names an entry (a symlink counts as one, whether or not it leads anywhere).
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 // The host entry in `folder` named `name` in any case; an exact match wins, then the first in
 // listing order, so the choice is the same on every run.
+
 std::optional<std::string> FindEntryIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
   std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, error))) return name;
+  if (Exists(folder / name)) return name;
   std::optional<std::string> best;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
@@ -126,6 +134,15 @@ Result<std::filesystem::path> MapToHost(const MachineRoot& root, std::string_vie
   if (root.kind == MachineKind::Desktop && component->front() == kHostDriveLetter) {
     host = "/";
     ++component;
+  }
+  // Most paths name entries that exist as spelt, or a new entry in such a folder: one look at the
+  // whole path, or at its folder, settles those without a look at every component.
+  std::filesystem::path exact = host;
+  for (auto c = component; c != components->end(); ++c) exact /= *c;
+  if (Exists(exact)) return exact;
+  if (std::next(component) != components->end() && Exists(exact.parent_path())) {
+    const std::string& last = components->back();
+    return exact.parent_path() / FindEntryIgnoringCase(exact.parent_path(), last).value_or(last);
   }
   bool stillExisting = true;
   for (; component != components->end(); ++component) {

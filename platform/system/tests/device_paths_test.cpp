@@ -30,6 +30,36 @@ TEST(DevicePaths, MissingComponentsKeepTheGivenSpelling) {
   EXPECT_EQ(*host, temp.path() / "My Documents" / "New Folder" / "Sky.NXS");
 }
 
+// Every mix of exact, other-case and missing folders and files, with a symlink that leads
+// nowhere on the way: each component is matched as it would be on its own.
+TEST(DevicePaths, EachComponentIsMatchedWhateverTheOthersAre) {
+  TempFolder temp;
+  WriteHostFile(temp.path() / "Windows" / "StarCatalog.dat", "x");
+  std::filesystem::create_directories(temp.path() / "Windows" / "Fonts");
+  std::filesystem::create_symlink(temp.path() / "nowhere", temp.path() / "Windows" / "Gone");
+  const MachineRoot device{temp.path(), MachineKind::Device};
+  const struct {
+    const char* path;
+    const char* host;
+  } cases[] = {
+      {"\\Windows\\StarCatalog.dat", "Windows/StarCatalog.dat"},
+      {"\\Windows\\STARCATALOG.DAT", "Windows/StarCatalog.dat"},
+      {"\\Windows\\New.dat", "Windows/New.dat"},
+      {"\\windows\\StarCatalog.dat", "Windows/StarCatalog.dat"},
+      {"\\windows\\New.dat", "Windows/New.dat"},
+      {"\\Windows\\fonts\\a.ttf", "Windows/Fonts/a.ttf"},
+      {"\\Windows\\Fonts", "Windows/Fonts"},
+      {"\\Windows\\gone", "Windows/Gone"},
+      {"\\Windows\\gone\\x.dat", "Windows/Gone/x.dat"},
+      {"\\Temp\\Windows\\x.dat", "Temp/Windows/x.dat"},
+  };
+  for (const auto& c : cases) {
+    Result<std::filesystem::path> host = MapToHost(device, c.path);
+    ASSERT_TRUE(host) << c.path << ": " << host.status.message;
+    EXPECT_EQ(*host, temp.path() / c.host) << c.path;
+  }
+}
+
 TEST(DevicePaths, ExactSpellingWinsOverOtherCases) {
   TempFolder temp;
   WriteHostFile(temp.path() / "abc", "lower");
