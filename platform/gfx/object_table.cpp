@@ -35,9 +35,11 @@ struct Table {
     std::deque<uint32_t> freeSlots;
 };
 
+// Never destroyed: the objects live as long as the process, and a program ending has no need to
+// close every font face and free every bitmap first (nor can a late destructor meet a dead table).
 Table& TheTable() {
-    static Table table;
-    return table;
+    static Table* const table = new Table;
+    return *table;
 }
 
 Handle Encode(uint32_t slot, uint32_t generation, size_t kind) {

@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
+
+#include "platform/system/waits_together.h"
 
 namespace platform {
 namespace {
@@ -104,19 +104,11 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-// Runs `sync` for every item at once, each after the first on a thread of its own: the disk takes
-// the requests together and merges their cache flushes, so the wait is about that of one.
+// Runs `sync` for every item at once: the disk takes the requests together and merges their
+// cache flushes, so the wait is about that of one.
 template <typename Item, typename Sync>
 void SyncTogether(const std::vector<Item>& items, Sync sync) {
-  std::vector<std::jthread> threads;
-  for (std::size_t i = 1; i < items.size(); ++i) {
-    try {
-      threads.emplace_back([&sync, &item = items[i]] { sync(item); });
-    } catch (const std::system_error&) {
-      sync(items[i]);  // no thread to be had: this one waits its turn
-    }
-  }
-  if (!items.empty()) sync(items.front());
+  CallTogether(items.size(), [&items, &sync](std::size_t i) { sync(items[i]); });
 }
 
 }  // namespace

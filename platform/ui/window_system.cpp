@@ -478,6 +478,7 @@ const gfx::Surface& WindowSystem::ComposeScreen() {
   }
   if (screenFilter_) screenFilter_(screen);
   screenDirty_ = false;
+  hostBehind_ = true;
   return screen;
 }
 
@@ -493,7 +494,9 @@ void WindowSystem::RepaintAll() {
 
 void WindowSystem::Present() {
   const gfx::Surface& screen = ComposeScreen();
-  if (host_) host_->Present(screen);
+  if (!host_ || !hostBehind_) return;
+  host_->Present(screen);
+  hostBehind_ = false;
 }
 
 }  // namespace ui

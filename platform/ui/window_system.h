@@ -48,7 +48,10 @@ class WindowSystem {
   Flavour GetFlavour() const { return flavour_; }
   Size ScreenSize() const { return screenSize_; }
   TimeSource& Clock() { return clock_; }
-  void SetHost(HostPort* host) { host_ = host; }
+  void SetHost(HostPort* host) {
+    host_ = host;
+    hostBehind_ = true;
+  }
   HostPort* Host() const { return host_; }
 
   Window* Find(WindowHandle handle) const;
@@ -113,7 +116,7 @@ class WindowSystem {
   const gfx::Surface& ComposeScreen();
   // Repaints every window (after the system colours changed).
   void RepaintAll();
-  // Composes and shows the screen on the host.
+  // Composes and shows the screen on the host, unless the host shows it already.
   void Present();
   // Applied to every composed screen before it is shown or captured, over all windows
   // alike (a program's red night mode maps the whole screen to shades of red). The
@@ -198,6 +201,7 @@ class WindowSystem {
   bool inputExhausted_ = false;
   int quitCode_ = 0;
   bool screenDirty_ = true;
+  bool hostBehind_ = true;  // the host has not been given the screen as last composed
   gfx::Handle screenBitmap_ = gfx::kNoHandle;
   struct DialogColours {
     gfx::Colour background;

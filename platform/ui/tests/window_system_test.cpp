@@ -157,5 +157,42 @@ TEST(WindowSystemTest, TheScreenFilterReachesEveryWindowAndFollowsItsSetting) {
   EXPECT_EQ(gfx::SurfacePixel(plain, 50, 50), kGreen);
 }
 
+// A host that keeps the colour of the top-left pixel of every screen it is given.
+class FrameLog : public HostPort {
+ public:
+  void Present(const gfx::Surface& screen) override { frames.push_back(gfx::SurfacePixel(screen, 0, 0)); }
+  bool WaitForInput(WindowSystem&, std::optional<uint64_t>) override { return false; }
+  std::vector<gfx::Colour> frames;
+};
+
+// A host is given each new screen once: presenting an unchanged screen again gives it nothing,
+// while a change, a screen composed for a screenshot in between, or a new host does.
+TEST(WindowSystemTest, AHostIsGivenEachNewScreenOnce) {
+  testing::ScriptedSystem s;
+  FrameLog first, second;
+  s.System().SetHost(&first);
+  Painted window(kBlue);
+  window.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "w");
+  s.System().Present();
+  s.System().Present();
+  EXPECT_EQ(first.frames, std::vector<gfx::Colour>{kBlue});
+  window.Invalidate();
+  s.System().Present();
+  s.System().Present();
+  EXPECT_EQ(first.frames, (std::vector<gfx::Colour>{kBlue, kBlue}));
+  bool red = false;
+  s.System().SetScreenFilter([&red](gfx::Surface& screen) {
+    if (red) std::fill(screen.pixels.begin(), screen.pixels.end(), gfx::Rgb(255, 0, 0));
+  });
+  red = true;
+  s.System().ComposeScreen();
+  s.System().Present();
+  EXPECT_EQ(first.frames, (std::vector<gfx::Colour>{kBlue, kBlue, gfx::Rgb(255, 0, 0)}));
+  s.System().SetHost(&second);
+  s.System().Present();
+  EXPECT_EQ(second.frames, std::vector<gfx::Colour>{gfx::Rgb(255, 0, 0)});
+  EXPECT_EQ(first.frames.size(), 3u);
+}
+
 }  // namespace
 }  // namespace ui
