@@ -1,5 +1,6 @@
 #include "platform/system/waits_together.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,14 @@ struct Task {
   Batch* batch;
   std::size_t index;
 };
+
+// This code may be part of a library loaded at run time (the device loader, a file filter). Its
+// workers wait in it until the process ends, so it must stay loaded when the library is closed.
+void KeepThisCodeLoaded() {
+  Dl_info self{};
+  if (::dladdr(reinterpret_cast<void*>(&KeepThisCodeLoaded), &self) != 0 && self.dli_fname != nullptr)
+    ::dlopen(self.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 class Workers {
  public:
@@ -57,6 +66,7 @@ class Workers {
  private:
   // Starts workers until every queued call has an idle one, as far as threads can be had.
   void Hire() {
+    if (idle_ < queue_.size() && workers_ == 0) KeepThisCodeLoaded();
     while (idle_ < queue_.size() && workers_ < kMostWorkers) {
       try {
         std::thread([this] { Serve(); }).detach();
