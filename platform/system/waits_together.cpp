@@ -1,6 +1,7 @@
 #include "platform/system/waits_together.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,14 +9,15 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace platform {
 namespace {
 
 // More waits than this at once gain nothing more from the disk.
 constexpr std::size_t kMostWorkers = 16;
+// A worker only waits for the disk and words a failure: a small stack is plenty, and idle
+// workers hold little of the address space.
+constexpr std::size_t kWorkerStackBytes = std::size_t{256} << 10;
 
 struct Batch {
   const std::function<void(std::size_t)>& call;
@@ -68,14 +70,26 @@ class Workers {
   void Hire() {
     if (idle_ < queue_.size() && workers_ == 0) KeepThisCodeLoaded();
     while (idle_ < queue_.size() && workers_ < kMostWorkers) {
-      try {
-        std::thread([this] { Serve(); }).detach();
-      } catch (const std::system_error&) {
-        return;
-      }
+      if (!StartWorker()) return;
       ++workers_;
       ++idle_;
     }
+  }
+
+  bool StartWorker() {
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0) return false;
+    ::pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
+    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t worker;
+    const bool started = ::pthread_create(&worker, &attributes, &Workers::Serving, this) == 0;
+    ::pthread_attr_destroy(&attributes);
+    return started;
+  }
+
+  static void* Serving(void* workers) {
+    static_cast<Workers*>(workers)->Serve();
+    return nullptr;
   }
 
   void Serve() {

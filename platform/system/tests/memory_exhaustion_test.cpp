@@ -15,6 +15,9 @@ int ThrowsBadAlloc() { throw std::bad_alloc(); }
 void AllocatesWithoutThrowing() noexcept { ThrowsBadAlloc(); }
 
 TEST(RunWithinMemory, AFailedAllocationEndsTheProgramWithStatusOneAndTheMessage) {
+  // The program under test starts afresh: threads kept by earlier tests (disk flushes) would
+  // otherwise be in the forked copy, and a leak checker there says so on the error output.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(RunWithinMemory("probe", ThrowsBadAlloc)), testing::ExitedWithCode(1),
               "^probe: Not enough memory\n$");
   EXPECT_EXIT(std::exit(RunWithinMemory("probe", [] {
