@@ -16,6 +16,8 @@ int RunRenderMode(const CommandLine& commandLine, const CivilDateTime& civil, Se
     platform::KeepLargeBlocksInHeap();
     platform::Random random(kRenderTreeSeed);
     SkyProgram program;
+    // Nothing is shown before the file is written: the view draws on the screen itself.
+    program.view.surfaces.drawsOnWindowSurface = true;
     if (!StartSkyProgram(program, commandLine, civil, settings, random, std::cerr)) return kFailureExitCode;
     // Present leaves the screen as it is shown (in red shades in red mode): it is written as is.
     Present(program.view, settings, program.screenDc);

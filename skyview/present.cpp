@@ -20,7 +20,9 @@ void Present(SkyView& view, Settings& settings, gfx::Handle windowDc) {
         RenderFrame(view, settings, surfaces.offscreenDc);
         state.needsRender = false;
     }
-    gfx::BlockCopy(windowDc, 0, 0, state.screenWidth, state.screenHeight, surfaces.offscreenDc, 0, 0, gfx::SRCCOPY);
+    if (!surfaces.drawsOnWindowSurface)
+        gfx::BlockCopy(windowDc, 0, 0, state.screenWidth, state.screenHeight, surfaces.offscreenDc, 0, 0,
+                       gfx::SRCCOPY);
     // Only what the view drew: the rest of the window's surface (its bars) is not the view's.
     if (IsRedModeOn(settings)) {
         if (gfx::Surface* window = gfx::DcSurface(windowDc))

@@ -52,9 +52,12 @@ void CreateSurfaces(SkyView& view, Settings& settings, gfx::Handle windowDc) {
 
     view.state = MakeSkyViewState(DeviceSize(windowDc, gfx::DeviceCapability::Width, kFallbackScreenWidth),
                                   DeviceSize(windowDc, gfx::DeviceCapability::Height, kFallbackScreenHeight));
-    surfaces.offscreenBitmap = gfx::CreateBitmap(view.state.screenWidth, view.state.screenHeight);
+    if (!surfaces.drawsOnWindowSurface)
+        surfaces.offscreenBitmap = gfx::CreateBitmap(view.state.screenWidth, view.state.screenHeight);
     surfaces.offscreenDc = gfx::CreateMemoryDc();
-    gfx::Select(surfaces.offscreenDc, surfaces.offscreenBitmap);
+    gfx::Select(surfaces.offscreenDc, surfaces.drawsOnWindowSurface
+                                          ? gfx::SelectedObject(windowDc, gfx::ObjectKind::Bitmap)
+                                          : surfaces.offscreenBitmap);
     surfaces.offscreenObject = gfx::RegisterDrawingContextObject(surfaces.offscreenDc);
 
     NxInit(windowDc);  // the result is not needed: a library that declines simply offers nothing

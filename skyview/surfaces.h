@@ -22,7 +22,11 @@ inline constexpr int kTerminatorPenWidth = 2;
 
 // What the view draws into and from, created once with the view.
 struct SkySurfaces {
-    gfx::Handle offscreenBitmap = gfx::kNoHandle;
+    // The view draws straight onto the window's surface rather than onto a surface of its own
+    // copied there: for a render to a file, where nothing is shown between frames (a second
+    // screen-sized surface is fresh memory to clear, and a copy). Set before CreateSurfaces.
+    bool drawsOnWindowSurface = false;
+    gfx::Handle offscreenBitmap = gfx::kNoHandle;  // none when drawing on the window's surface
     gfx::Handle offscreenDc = gfx::kNoHandle;
     // The framework object around offscreenDc, handed to the extension library.
     gfx::DrawingContextObjectId offscreenObject = 0;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_SIZES_H
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,16 @@ std::string FacePath(bool bold) {
     return dir + (bold ? "/tahomabd.ttf" : "/tahoma.ttf");
 }
 
+// The face of one file, opened once for the process and shared by every size of it (each
+// FontFace has its own size object): opening a face reads and parses the file's tables.
+// Kept to the end, as fonts held by the object tables may outlive any order of teardown.
+FT_Face SharedFace(bool bold) {
+    static FT_Face faces[2] = {nullptr, nullptr};
+    FT_Face& face = faces[bold ? 1 : 0];
+    if (face == nullptr && FT_New_Face(Library(), FacePath(bold).c_str(), 0, &face) != 0) face = nullptr;
+    return face;
+}
+
 int RoundScaled(long fontUnits, int emPx, int unitsPerEm) {
     return static_cast<int>(std::lround(static_cast<double>(fontUnits) * emPx / unitsPerEm));
 }
@@ -40,10 +51,13 @@ int RoundScaled(long fontUnits, int emPx, int unitsPerEm) {
 
 std::shared_ptr<FontFace> FontFace::Open(int heightPx, bool bold) {
     if (heightPx == 0 || !Library()) return nullptr;
-    FT_Face face = nullptr;
-    if (FT_New_Face(Library(), FacePath(bold).c_str(), 0, &face) != 0) return nullptr;
+    FT_Face face = SharedFace(bold);
+    FT_Size size = nullptr;
+    if (face == nullptr || FT_New_Size(face, &size) != 0) return nullptr;
     std::shared_ptr<FontFace> result(new FontFace);
     result->face_ = face;
+    result->size_ = size;
+    FT_Activate_Size(size);
 
     // The line height follows the face's Windows ascent and descent, so a cell height
     // asks for the character size that makes those two add up to it.
@@ -67,15 +81,14 @@ std::shared_ptr<FontFace> FontFace::Open(int heightPx, bool bold) {
     return result;
 }
 
-FontFace::~FontFace() {
-    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-}
+FontFace::~FontFace() { FT_Done_Size(static_cast<FT_Size>(size_)); }
 
 const Glyph& FontFace::GlyphFor(char32_t ch) {
     auto it = glyphs_.find(ch);
     if (it != glyphs_.end()) return it->second;
     Glyph& g = glyphs_[ch];
     FT_Face face = static_cast<FT_Face>(face_);
+    FT_Activate_Size(static_cast<FT_Size>(size_));
     if (FT_Load_Char(face, ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return g;
     FT_GlyphSlot slot = face->glyph;
     if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO &&

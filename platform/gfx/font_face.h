@@ -39,7 +39,10 @@ public:
 
 private:
     FontFace() = default;
-    void* face_ = nullptr;  // FT_Face, kept opaque so FreeType stays out of the headers
+    // FreeType's FT_Face (shared by all sizes of one file) and FT_Size, kept opaque so FreeType
+    // stays out of the headers.
+    void* face_ = nullptr;
+    void* size_ = nullptr;
     FaceMetrics metrics_;
     std::map<char32_t, Glyph> glyphs_;
 };

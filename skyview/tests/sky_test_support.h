@@ -30,8 +30,9 @@ inline CivilDateTime Clock(int year, int month, int day, int hour, int minute = 
 
 class SkyFixture {
 public:
+    // `drawsOnWindowSurface` as a render to a file starts the view.
     explicit SkyFixture(const CivilDateTime& clock, double latitude = 51.5,
-                        const std::function<void(Settings&)>& configure = {}) {
+                        const std::function<void(Settings&)>& configure = {}, bool drawsOnWindowSurface = false) {
         ApplyDefaultSettings(settings);
         settings.latitude = latitude;
         if (configure) configure(settings);
@@ -40,6 +41,7 @@ public:
         windowDc = gfx::CreateMemoryDc();
         gfx::Select(windowDc, windowBitmap);
         platform::Random random(1);
+        view.surfaces.drawsOnWindowSurface = drawsOnWindowSurface;
         messages = ConstructSkyView(view, settings, windowDc, device, clock, random);
         InitialUpdate(view, settings);
     }

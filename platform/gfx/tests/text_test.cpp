@@ -58,6 +58,35 @@ TEST_F(TextTest, FontHeightsFollowCellOrCharacterHeight) {
     DeleteObject(bold);
 }
 
+// Sizes of one face share the face's file: each still draws its glyphs at its own size,
+// whichever size was made or drawn with last.
+TEST_F(TextTest, EachSizeOfAFaceDrawsAtItsOwnSize) {
+    SetBackgroundMode(dc, BackgroundMode::Transparent);
+    const Handle small = CreateFont(11);
+    const Handle large = CreateFont(40);
+    const auto inkHeightOf = [&](Handle f, std::string_view text) {
+        Clear();
+        Select(dc, f);
+        // Low enough that a glyph of the wrong size would not be cut off at the top.
+        DrawTextAt(dc, 0, 20, text);
+        const Rect ink = InkBox();
+        return ink.bottom - ink.top;
+    };
+    // Capitals without descenders: the ink is about the cap height.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int smallHeight = inkHeightOf(small, round == 0 ? "H" : "E");
+        const int largeHeight = inkHeightOf(large, round == 0 ? "T" : "F");
+        EXPECT_GE(smallHeight, 5);
+        EXPECT_LE(smallHeight, 11);
+        EXPECT_GE(largeHeight, 20);
+        EXPECT_LE(largeHeight, 40);
+    }
+    Select(dc, font);
+    DeleteObject(small);
+    DeleteObject(large);
+}
+
 TEST_F(TextTest, GlyphsAreUnsmoothedAndBackgroundModeDecidesTheBox) {
     SetTextColour(dc, kRed);
     SetBackgroundColour(dc, kBlue);
