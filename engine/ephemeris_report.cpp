@@ -1,5 +1,6 @@
 #include "engine/ephemeris_report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int kMinutesPerHour = 60;
-// A table goes to its stream in blocks of about this many bytes.
-constexpr std::size_t kTableBlockBytes = 1 << 16;
 
 // The report is built as text and written in one piece: a stream's insertions,
 // each with its sentry and locale, cost more than the astronomy of a table.
@@ -293,6 +292,16 @@ void AppendEphemerisReport(Text& out, const CivilDateTime& clockReading, const O
     for (const RequestedObject& requested : objects) WriteObject(out, requested, time, civil, observer, atInstant);
 }
 
+// The instants of a table one thread reports together: about a day of them, so that the
+// Sun's and the Moon's rising and setting, worked out once a date, are seldom worked out
+// again for the rest of a date; at least a few, so that handing the batches on costs little.
+constexpr long long kFewestInstantsPerBatch = 8;
+constexpr long long kMostInstantsPerBatch = 64;
+
+long long InstantsPerBatch(long long stepSeconds) {
+    return std::clamp(kSecondsPerDay / stepSeconds, kFewestInstantsPerBatch, kMostInstantsPerBatch);
+}
+
 }  // namespace
 
 void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
@@ -304,19 +313,21 @@ void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, 
 }
 
 void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
-                         SkyDirection viewCentre, std::span<const RequestedObject> objects) {
-    Text text;
-    text.reserve(2 * kTableBlockBytes);
-    SunMoonRiseSetOfDate sunAndMoonDay;
+                         SkyDirection viewCentre, std::span<const RequestedObject> objects, unsigned threads) {
+    const long long first = platform::ToLocalMilliseconds(range.from);
     const long long last = platform::ToLocalMilliseconds(range.to);
     const long long stepMilliseconds = range.stepSeconds * 1000;
-    for (long long at = platform::ToLocalMilliseconds(range.from); at <= last; at += stepMilliseconds) {
-        AppendEphemerisReport(text, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre,
-                              objects, sunAndMoonDay);
-        if (text.size() >= kTableBlockBytes) {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            text.clear();
-        }
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const long long instants = last < first ? 0 : (last - first) / stepMilliseconds + 1;
+    const long long perBatch = InstantsPerBatch(range.stepSeconds);
+    platform::MakeBatchesInOrder(
+        (instants + perBatch - 1) / perBatch,
+        [&](long long batch, Text& text) {
+            SunMoonRiseSetOfDate sunAndMoonDay;
+            const long long end = std::min(instants, (batch + 1) * perBatch);
+            for (long long instant = batch * perBatch; instant < end; ++instant)
+                AppendEphemerisReport(
+                    text, CivilFromClockReading(platform::FromLocalMilliseconds(first + instant * stepMilliseconds)),
+                    observer, viewCentre, objects, sunAndMoonDay);
+        },
+        [&](const Text& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }, threads);
 }

@@ -221,6 +221,32 @@ TEST(EphemerisTable, InstantsOfOneDateAsEachAlone) {
     }
 }
 
+// A table worked out on several threads is the one worked out on the calling thread alone,
+// instant for instant in order, over steps that are no part of a day and batches of both sizes.
+TEST(EphemerisTable, ThreadsChangeNothing) {
+    Observer observer;
+    observer.latitude = -33.87;
+    observer.longitude = 151.2;
+    observer.zoneOffsetMinutes = 600;
+    observer.daylightSaving = 1;
+    const RequestedObject objects[] = {{"Moon", *SkyObjectNamed("Moon")},
+                                       {"Canopus", *SkyObjectNamed("Canopus")},
+                                       {"M42", *SkyObjectNamed("M42")}};
+    const EphemerisRange ranges[] = {
+        {{2026, 4, 4, 22, 13, 9}, {2026, 4, 6, 3, 0, 0}, 7 * 60},         // a few batches of many instants
+        {{2026, 1, 1, 0, 0, 0}, {2026, 3, 15, 0, 0, 0}, 5 * 3600 + 180},  // many batches of a few
+    };
+    for (const EphemerisRange& range : ranges) {
+        std::ostringstream alone;
+        WriteEphemerisTable(alone, range, observer, {12.5, 200.0}, objects, 1);
+        for (const unsigned threads : {2u, 3u, 5u}) {
+            std::ostringstream shared;
+            WriteEphemerisTable(shared, range, observer, {12.5, 200.0}, objects, threads);
+            EXPECT_TRUE(shared.str() == alone.str()) << threads << " threads, every " << range.stepSeconds << " s";
+        }
+    }
+}
+
 // Each requested object gets a line after the report: its apparent place, where it
 // stands, its magnitude and its rising and setting; a body's are those of its own lines.
 TEST(EphemerisReport, ObjectLinesAfterTheReport) {

@@ -1,0 +1,146 @@
+#include "platform/system/batches_in_order.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Batches a thread may make ahead of the one the caller waits for: enough that no thread
+// waits on another's slow batch, few enough to bound what is held.
+constexpr long long kBatchesAheadPerThread = 2;
+
+void MakeOnCallingThread(long long count, const MakeBatch& make, const TakeBatch& take) {
+  std::string text;
+  for (long long batch = 0; batch < count; ++batch) {
+    text.clear();
+    make(batch, text);
+    take(text);
+  }
+}
+
+// The batches between the makers and the caller: a ring of slots, batch n in slot n mod
+// the ring's size, and a batch is only started once its slot has been taken.
+class BatchRing {
+ public:
+  BatchRing(long long count, long long size, const MakeBatch& make) : count_(count), slots_(size), make_(make) {}
+
+  // A maker thread's work: the next batch not yet started, while its slot is free.
+  void MakeBatches() {
+    // The texts go round between the makers, the slots and the caller and keep their room.
+    std::string text;
+    for (;;) {
+      long long batch = 0;
+      {
+        std::unique_lock lock(mutex_);
+        slotFree_.wait(lock, [&] { return Finished() || started_ < taken_ + Size(); });
+        if (Finished()) return;
+        batch = started_++;
+      }
+      text.clear();
+      std::exception_ptr failure;
+      try {
+        make_(batch, text);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      {
+        std::lock_guard lock(mutex_);
+        Slot& slot = SlotOf(batch);
+        slot.text.swap(text);
+        slot.failure = failure;
+        slot.made = true;
+        // The batches before this one are all started and end on their own; none after it is needed.
+        if (failure) failed_ = true;
+      }
+      batchMade_.notify_one();
+      if (failure) slotFree_.notify_all();
+    }
+  }
+
+  // The caller's part: every batch in turn, or the first failure.
+  void TakeBatches(const TakeBatch& take) {
+    std::string text;
+    for (long long batch = 0; batch < count_; ++batch) {
+      {
+        std::unique_lock lock(mutex_);
+        Slot& slot = SlotOf(batch);
+        batchMade_.wait(lock, [&] { return slot.made; });
+        if (slot.failure) std::rethrow_exception(slot.failure);
+        text.clear();
+        slot.text.swap(text);
+        slot.made = false;
+        ++taken_;
+      }
+      slotFree_.notify_one();
+      take(text);
+    }
+  }
+
+  // Makers end after the batch they are making.
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    slotFree_.notify_all();
+  }
+
+ private:
+  struct Slot {
+    bool made = false;
+    std::string text;
+    std::exception_ptr failure;
+  };
+
+  long long Size() const { return static_cast<long long>(slots_.size()); }
+  Slot& SlotOf(long long batch) { return slots_[static_cast<std::size_t>(batch % Size())]; }
+  bool Finished() const { return stopped_ || failed_ || started_ >= count_; }
+
+  const long long count_;
+  std::mutex mutex_;
+  std::condition_variable slotFree_, batchMade_;
+  // Guarded by mutex_.
+  std::vector<Slot> slots_;
+  long long started_ = 0, taken_ = 0;
+  bool failed_ = false, stopped_ = false;
+  const MakeBatch& make_;
+};
+
+}  // namespace
+
+void MakeBatchesInOrder(long long count, const MakeBatch& make, const TakeBatch& take, unsigned threads) {
+  if (threads == kThreadPerCore) threads = std::thread::hardware_concurrency();
+  const long long makers = std::min<long long>(threads, count);
+  if (makers <= 1) return MakeOnCallingThread(count, make, take);
+
+  BatchRing ring(count, kBatchesAheadPerThread * makers, make);
+  std::vector<std::thread> running;
+  // Declared after the ring and the threads: ends every thread however this returns, before they go.
+  struct Joiner {
+    BatchRing& ring;
+    std::vector<std::thread>& running;
+    ~Joiner() {
+      ring.Stop();
+      for (std::thread& thread : running) thread.join();
+    }
+  } joiner{ring, running};
+  running.reserve(static_cast<std::size_t>(makers));
+  for (long long i = 0; i < makers; ++i) {
+    try {
+      running.emplace_back([&ring] { ring.MakeBatches(); });
+    } catch (const std::system_error&) {
+      break;  // the threads already running make every batch
+    }
+  }
+  if (running.empty()) return MakeOnCallingThread(count, make, take);
+  ring.TakeBatches(take);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Output cut into numbered batches that can be made apart from each other but must come out
+// as one stream in their order: made on several threads, handed on one at a time in order,
+// with only a few batches per thread held at once however long the stream.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// As many threads as the machine has cores.
+inline constexpr unsigned kThreadPerCore = 0;
+
+using MakeBatch = std::function<void(long long batch, std::string& text)>;
+using TakeBatch = std::function<void(const std::string& text)>;
+
+// Calls `make(batch, text)` for the batches 0 .. count - 1, each with an empty `text` to fill,
+// and `take(text)` with each batch's text, batch 0 first. With more than one thread (never
+// more than batches), `make` runs on threads of its own, so whatever it changes must be its
+// own; `take` always runs on the calling thread. With one thread, on a machine that does not
+// tell its cores, or where no thread can be started, both run on the calling thread.
+// An exception from `make` reaches the caller once the batches before it are taken, one from
+// `take` at once; every thread has ended before this returns or throws.
+void MakeBatchesInOrder(long long count, const MakeBatch& make, const TakeBatch& take,
+                        unsigned threads = kThreadPerCore);
+
+}  // namespace platform
