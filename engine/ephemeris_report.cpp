@@ -45,19 +45,35 @@ void AppendQuoted(Text& out, std::string_view text) {
     out += '"';
 }
 
-// ,"name":  (the opening of a field after the first)
-void AppendFieldName(Text& out, std::string_view name) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-}
+// ,"name":  (the opening of a field after the first), put together as the program is
+// built: the report has many fields, and each is one append.
+class FieldName {
+public:
+    consteval FieldName(const char* name) {
+        std::size_t at = 0;
+        text_[at++] = ',';
+        text_[at++] = '"';
+        while (*name != '\0') text_[at++] = *name++;
+        text_[at++] = '"';
+        text_[at++] = ':';
+        size_ = at;
+    }
+    std::string_view View() const { return {text_, size_}; }
 
-void WriteField(Text& out, std::string_view name, std::string_view json) {
+private:
+    static constexpr std::size_t kLongestName = 24;
+    char text_[kLongestName + 4]{};
+    std::size_t size_ = 0;
+};
+
+void AppendFieldName(Text& out, const FieldName& name) { out += name.View(); }
+
+void WriteField(Text& out, const FieldName& name, std::string_view json) {
     AppendFieldName(out, name);
     out += json;
 }
 
-void WriteField(Text& out, std::string_view name, double value) {
+void WriteField(Text& out, const FieldName& name, double value) {
     AppendFieldName(out, name);
     AppendJsonNumber(out, value);
 }
@@ -143,7 +159,7 @@ void WriteRiseSetFields(Text& out, const RiseSetTimes& times, const Observer& ob
     AppendQuoted(out, RiseSetState(times));
     const bool happens = !IsRiseSetFlag(times.riseTime);
     const double zoneHours = ZoneOffsetMinutes(observer) / static_cast<double>(kMinutesPerHour);
-    auto clock = [&](std::string_view name, double universalHours, double offsetHours) {
+    auto clock = [&](const FieldName& name, double universalHours, double offsetHours) {
         AppendFieldName(out, name);
         if (happens)
             AppendClock(out, universalHours + offsetHours);
@@ -154,7 +170,7 @@ void WriteRiseSetFields(Text& out, const RiseSetTimes& times, const Observer& ob
     clock("set", times.setTime, zoneHours);
     clock("riseUniversal", times.riseTime, 0.0);
     clock("setUniversal", times.setTime, 0.0);
-    auto azimuth = [&](std::string_view name, double degrees) {
+    auto azimuth = [&](const FieldName& name, double degrees) {
         if (happens)
             WriteField(out, name, degrees);
         else
