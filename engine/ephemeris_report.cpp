@@ -139,13 +139,13 @@ void WriteInstant(Text& out, const TimeBase& time, const CivilDateTime& civil, c
 void AppendClock(Text& out, double hours) {
     long long seconds = std::llround(hours * kSecondsPerHour) % kSecondsPerDay;
     if (seconds < 0) seconds += kSecondsPerDay;
-    out += '"';
-    AppendPadded(out, seconds / kSecondsPerHour, 2);
-    out += ':';
-    AppendPadded(out, seconds % kSecondsPerHour / kMinutesPerHour, 2);
-    out += ':';
-    AppendPadded(out, seconds % kMinutesPerHour, 2);
-    out += '"';
+    // Put together first and appended in one piece: a table has four clock times a line.
+    auto digit = [](long long value) { return static_cast<char>('0' + value); };
+    const long long hour = seconds / kSecondsPerHour, minute = seconds % kSecondsPerHour / kMinutesPerHour,
+                    second = seconds % kMinutesPerHour;
+    const char text[] = {'"', digit(hour / 10),   digit(hour % 10),   ':', digit(minute / 10), digit(minute % 10),
+                         ':', digit(second / 10), digit(second % 10), '"'};
+    out.append(text, sizeof text);
 }
 
 std::string_view RiseSetState(const RiseSetTimes& times) {
