@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-// Batches a thread may make ahead of the one the caller waits for: enough that no thread
-// waits on another's slow batch, few enough to bound what is held.
-constexpr long long kBatchesAheadPerThread = 2;
-
 void MakeOnCallingThread(long long count, const MakeBatch& make, const TakeBatch& take) {
   std::string text;
   for (long long batch = 0; batch < count; ++batch) {
@@ -50,6 +46,7 @@ class BatchRing {
       } catch (...) {
         failure = std::current_exception();
       }
+      bool awaited = false;
       {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotOf(batch);
@@ -58,8 +55,10 @@ class BatchRing {
         slot.made = true;
         // The batches before this one are all started and end on their own; none after it is needed.
         if (failure) failed_ = true;
+        awaited = batch == taken_;
       }
-      batchMade_.notify_one();
+      // The caller only waits for the next batch in order: woken for that one alone.
+      if (awaited) batchMade_.notify_one();
       if (failure) slotFree_.notify_all();
     }
   }

@@ -10,13 +10,19 @@ namespace platform {
 // As many threads as the machine has cores.
 inline constexpr unsigned kThreadPerCore = 0;
 
+// Batches a thread may make ahead of the one the caller waits for: enough that no thread
+// waits on another's slow batch, nor on the caller while it writes or waits for a core;
+// few enough to bound what is held.
+inline constexpr long long kBatchesAheadPerThread = 4;
+
 using MakeBatch = std::function<void(long long batch, std::string& text)>;
 using TakeBatch = std::function<void(const std::string& text)>;
 
 // Calls `make(batch, text)` for the batches 0 .. count - 1, each with an empty `text` to fill,
 // and `take(text)` with each batch's text, batch 0 first. With more than one thread (never
 // more than batches), `make` runs on threads of its own, so whatever it changes must be its
-// own; `take` always runs on the calling thread. With one thread, on a machine that does not
+// own; `take` always runs on the calling thread, and at most kBatchesAheadPerThread batches
+// a thread are made and not yet taken. With one thread, on a machine that does not
 // tell its cores, or where no thread can be started, both run on the calling thread.
 // An exception from `make` reaches the caller once the batches before it are taken, one from
 // `take` at once; every thread has ended before this returns or throws.

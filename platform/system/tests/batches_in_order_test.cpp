@@ -70,8 +70,8 @@ TEST(BatchesInOrder, FewBatchesMadeAhead) {
         },
         threads);
     EXPECT_EQ(taken, 120);
-    // Two a thread in their slots, and one started while the caller still takes the batch it freed.
-    EXPECT_LE(mostAhead, 2 * threads + 1) << threads << " threads";
+    // Those in their slots, and one started while the caller still takes the batch it freed.
+    EXPECT_LE(mostAhead, kBatchesAheadPerThread * threads + 1) << threads << " threads";
   }
 }
 
@@ -113,8 +113,8 @@ TEST(BatchesInOrder, FailureToTakeEndsTheWork) {
                      threads),
                  std::length_error);
     EXPECT_EQ(taken, Numbers(3));
-    // The threads stopped with what they had started: no more than two a thread beyond those taken.
-    EXPECT_LE(made, 4 + 2 * threads) << threads << " threads";
+    // The threads stopped with what they had started: no more than their slots beyond those taken.
+    EXPECT_LE(made, 4 + kBatchesAheadPerThread * threads) << threads << " threads";
   }
 }
 
