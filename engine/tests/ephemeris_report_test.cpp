@@ -193,11 +193,7 @@ TEST(EphemerisTable, OneReportPerInstant) {
 // instant's report is still the one it has alone, with the objects' lines too. Far in
 // the north, where the Sun and the Moon stay up or down for days, and across midnight.
 TEST(EphemerisTable, InstantsOfOneDateAsEachAlone) {
-    Observer observer;
-    observer.latitude = 69.6;
-    observer.longitude = 18.9;
-    observer.zoneOffsetMinutes = 60;
-    observer.daylightSaving = 1;
+    const Observer observer = ObserverAt(69.6, 18.9, 60, 1);
     const RequestedObject objects[] = {{"Sun", *SkyObjectNamed("Sun")},
                                        {"Moon", *SkyObjectNamed("Moon")},
                                        {"Arcturus", *SkyObjectNamed("Arcturus")}};
@@ -224,11 +220,7 @@ TEST(EphemerisTable, InstantsOfOneDateAsEachAlone) {
 // A table worked out on several threads is the one worked out on the calling thread alone,
 // instant for instant in order, over steps that are no part of a day and batches of both sizes.
 TEST(EphemerisTable, ThreadsChangeNothing) {
-    Observer observer;
-    observer.latitude = -33.87;
-    observer.longitude = 151.2;
-    observer.zoneOffsetMinutes = 600;
-    observer.daylightSaving = 1;
+    const Observer observer = ObserverAt(-33.87, 151.2, 600, 1);
     const RequestedObject objects[] = {{"Moon", *SkyObjectNamed("Moon")},
                                        {"Canopus", *SkyObjectNamed("Canopus")},
                                        {"M42", *SkyObjectNamed("M42")}};
