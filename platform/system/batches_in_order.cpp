@@ -27,55 +27,40 @@ class BatchRing {
  public:
   BatchRing(long long count, long long size, const MakeBatch& make) : count_(count), slots_(size), make_(make) {}
 
-  // A maker thread's work: the next batch not yet started, while its slot is free.
+  // A maker thread's work: the next batch not yet started, whenever its slot is free.
   void MakeBatches() {
     // The texts go round between the makers, the slots and the caller and keep their room.
     std::string text;
     for (;;) {
-      long long batch = 0;
       {
         std::unique_lock lock(mutex_);
-        slotFree_.wait(lock, [&] { return Finished() || started_ < taken_ + Size(); });
+        slotFree_.wait(lock, [&] { return Finished() || MayStart(); });
         if (Finished()) return;
-        batch = started_++;
       }
-      text.clear();
-      std::exception_ptr failure;
-      try {
-        make_(batch, text);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-      bool awaited = false;
-      {
-        std::lock_guard lock(mutex_);
-        Slot& slot = SlotOf(batch);
-        slot.text.swap(text);
-        slot.failure = failure;
-        slot.made = true;
-        // The batches before this one are all started and end on their own; none after it is needed.
-        if (failure) failed_ = true;
-        awaited = batch == taken_;
-      }
-      // The caller only waits for the next batch in order: woken for that one alone.
-      if (awaited) batchMade_.notify_one();
-      if (failure) slotFree_.notify_all();
+      MakeNext(text);
     }
   }
 
-  // The caller's part: every batch in turn, or the first failure.
+  // The caller's part: every batch in turn, or the first failure. While the batch it waits
+  // for is not made, the caller makes the next one itself: it never waits for a thread
+  // that has yet to get a core.
   void TakeBatches(const TakeBatch& take) {
-    std::string text;
+    std::string text, own;
     for (long long batch = 0; batch < count_; ++batch) {
-      {
+      for (;;) {
         std::unique_lock lock(mutex_);
         Slot& slot = SlotOf(batch);
-        batchMade_.wait(lock, [&] { return slot.made; });
-        if (slot.failure) std::rethrow_exception(slot.failure);
-        text.clear();
-        slot.text.swap(text);
-        slot.made = false;
-        ++taken_;
+        if (!slot.made && (Finished() || !MayStart())) batchMade_.wait(lock, [&] { return slot.made; });
+        if (slot.made) {
+          if (slot.failure) std::rethrow_exception(slot.failure);
+          text.clear();
+          slot.text.swap(text);
+          slot.made = false;
+          ++taken_;
+          break;
+        }
+        lock.unlock();
+        MakeNext(own);
       }
       slotFree_.notify_one();
       take(text);
@@ -98,6 +83,39 @@ class BatchRing {
     std::exception_ptr failure;
   };
 
+  // Starts the next batch if its slot is free, makes it into `text` and leaves it in the slot
+  // (or its failure); nothing when another thread was quicker.
+  void MakeNext(std::string& text) {
+    long long batch = 0;
+    {
+      std::lock_guard lock(mutex_);
+      if (Finished() || !MayStart()) return;
+      batch = started_++;
+    }
+    text.clear();
+    std::exception_ptr failure;
+    try {
+      make_(batch, text);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    bool awaited = false;
+    {
+      std::lock_guard lock(mutex_);
+      Slot& slot = SlotOf(batch);
+      slot.text.swap(text);
+      slot.failure = failure;
+      slot.made = true;
+      // The batches before this one are all started and end on their own; none after it is needed.
+      if (failure) failed_ = true;
+      awaited = batch == taken_;
+    }
+    // The caller only waits for the next batch in order: woken for that one alone.
+    if (awaited) batchMade_.notify_one();
+    if (failure) slotFree_.notify_all();
+  }
+
+  bool MayStart() const { return started_ < taken_ + Size(); }
   long long Size() const { return static_cast<long long>(slots_.size()); }
   Slot& SlotOf(long long batch) { return slots_[static_cast<std::size_t>(batch % Size())]; }
   bool Finished() const { return stopped_ || failed_ || started_ >= count_; }
@@ -116,29 +134,29 @@ class BatchRing {
 
 void MakeBatchesInOrder(long long count, const MakeBatch& make, const TakeBatch& take, unsigned threads) {
   if (threads == kThreadPerCore) threads = std::thread::hardware_concurrency();
+  // The calling thread is one of them.
   const long long makers = std::min<long long>(threads, count);
   if (makers <= 1) return MakeOnCallingThread(count, make, take);
 
   BatchRing ring(count, kBatchesAheadPerThread * makers, make);
-  std::vector<std::thread> running;
+  std::vector<std::thread> helpers;
   // Declared after the ring and the threads: ends every thread however this returns, before they go.
   struct Joiner {
     BatchRing& ring;
-    std::vector<std::thread>& running;
+    std::vector<std::thread>& helpers;
     ~Joiner() {
       ring.Stop();
-      for (std::thread& thread : running) thread.join();
+      for (std::thread& thread : helpers) thread.join();
     }
-  } joiner{ring, running};
-  running.reserve(static_cast<std::size_t>(makers));
-  for (long long i = 0; i < makers; ++i) {
+  } joiner{ring, helpers};
+  helpers.reserve(static_cast<std::size_t>(makers - 1));
+  for (long long i = 1; i < makers; ++i) {
     try {
-      running.emplace_back([&ring] { ring.MakeBatches(); });
+      helpers.emplace_back([&ring] { ring.MakeBatches(); });
     } catch (const std::system_error&) {
-      break;  // the threads already running make every batch
+      break;  // the caller and the threads already running make every batch
     }
   }
-  if (running.empty()) return MakeOnCallingThread(count, make, take);
   ring.TakeBatches(take);
 }
 

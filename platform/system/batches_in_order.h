@@ -20,10 +20,11 @@ using TakeBatch = std::function<void(const std::string& text)>;
 
 // Calls `make(batch, text)` for the batches 0 .. count - 1, each with an empty `text` to fill,
 // and `take(text)` with each batch's text, batch 0 first. With more than one thread (never
-// more than batches), `make` runs on threads of its own, so whatever it changes must be its
-// own; `take` always runs on the calling thread, and at most kBatchesAheadPerThread batches
-// a thread are made and not yet taken. With one thread, on a machine that does not
-// tell its cores, or where no thread can be started, both run on the calling thread.
+// more than batches), `make` runs on the calling thread and on threads of its own, so
+// whatever it changes must be its own; `take` always runs on the calling thread, and at most
+// kBatchesAheadPerThread batches a thread are made and not yet taken. With one thread, or on
+// a machine that does not tell its cores, both run on the calling thread alone; so they do
+// where no thread can be started.
 // An exception from `make` reaches the caller once the batches before it are taken, one from
 // `take` at once; every thread has ended before this returns or throws.
 void MakeBatchesInOrder(long long count, const MakeBatch& make, const TakeBatch& take,

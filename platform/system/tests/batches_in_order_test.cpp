@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -30,12 +32,16 @@ TEST(BatchesInOrder, TakenInOrderOnTheCallingThread) {
   for (const unsigned threads : {1u, 2u, 3u, 8u, kThreadPerCore}) {
     for (const long long count : {0LL, 1LL, 5LL, 40LL}) {
       std::string taken;
-      std::atomic<int> madeElsewhere = 0;
+      std::mutex makersGuard;
+      std::set<std::thread::id> makers;
       MakeBatchesInOrder(
           count,
           [&](long long batch, std::string& text) {
             EXPECT_TRUE(text.empty());
-            if (std::this_thread::get_id() != caller) ++madeElsewhere;
+            {
+              const std::lock_guard lock(makersGuard);
+              makers.insert(std::this_thread::get_id());
+            }
             MakeOutOfTurn(batch, text);
           },
           [&](const std::string& text) {
@@ -44,9 +50,14 @@ TEST(BatchesInOrder, TakenInOrderOnTheCallingThread) {
           },
           threads);
       EXPECT_EQ(taken, Numbers(count)) << threads << " threads";
-      // One thread, or one batch, is the calling thread's alone; more make every batch on threads of their own.
-      const unsigned made = threads == kThreadPerCore ? std::thread::hardware_concurrency() : threads;
-      EXPECT_EQ(madeElsewhere, made > 1 && count > 1 ? count : 0) << threads << " threads, " << count;
+      // One thread, or one batch, is the calling thread's alone; more share the batches
+      // between the calling thread and threads of their own, never more than asked for.
+      const long long asked = threads == kThreadPerCore ? std::thread::hardware_concurrency() : threads;
+      const long long most = std::max(1LL, std::min(asked, count));
+      if (count > 0 && most == 1) {
+        EXPECT_EQ(makers, std::set<std::thread::id>{caller}) << threads << " threads";
+      }
+      EXPECT_LE(static_cast<long long>(makers.size()), most) << threads << " threads, " << count;
     }
   }
 }
