@@ -11,9 +11,9 @@ namespace platform {
 inline constexpr unsigned kThreadPerCore = 0;
 
 // Batches a thread may make ahead of the one the caller waits for: enough that no thread
-// waits on another's slow batch, nor on the caller while it writes or waits for a core;
-// few enough to bound what is held.
-inline constexpr long long kBatchesAheadPerThread = 4;
+// waits on another's slow batch; few, as each slot's text is memory first touched in every
+// call (for a short table that costs more than a thread waiting now and then).
+inline constexpr long long kBatchesAheadPerThread = 2;
 
 using MakeBatch = std::function<void(long long batch, std::string& text)>;
 using TakeBatch = std::function<void(const std::string& text)>;
