@@ -76,7 +76,8 @@ struct DiscardingBuffer : std::streambuf {
 };
 
 // A year of 2026 every `state.range(0)` seconds (a day, an hour), one report an
-// instant; items per second are instants per second.
+// instant; items per second are instants per second of the clock on the wall, as the
+// table works on every core.
 void EphemerisTableBench(benchmark::State& state) {
     const Sky sky = DefaultSky();
     const EphemerisRange year{{2026, 1, 1, 0, 0, 0}, {2026, 12, 31, 23, 59, 59}, state.range(0)};
@@ -86,7 +87,7 @@ void EphemerisTableBench(benchmark::State& state) {
     for (auto _ : state) WriteEphemerisTable(out, year, sky.observer);
     state.SetItemsProcessed(state.iterations() * instants);
 }
-BENCHMARK(EphemerisTableBench)->ArgName("stepSeconds")->Arg(86400)->Arg(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(EphemerisTableBench)->ArgName("stepSeconds")->Arg(86400)->Arg(3600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/ephemeris_report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int kMinutesPerHour = 60;
-// A table goes to its stream in blocks of about this many bytes.
-constexpr std::size_t kTableBlockBytes = 1 << 16;
 
 // The report is built as text and written in one piece: a stream's insertions,
 // each with its sentry and locale, cost more than the astronomy of a table.
@@ -46,19 +45,35 @@ void AppendQuoted(Text& out, std::string_view text) {
     out += '"';
 }
 
-// ,"name":  (the opening of a field after the first)
-void AppendFieldName(Text& out, std::string_view name) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-}
+// ,"name":  (the opening of a field after the first), put together as the program is
+// built: the report has many fields, and each is one append.
+class FieldName {
+public:
+    consteval FieldName(const char* name) {
+        std::size_t at = 0;
+        text_[at++] = ',';
+        text_[at++] = '"';
+        while (*name != '\0') text_[at++] = *name++;
+        text_[at++] = '"';
+        text_[at++] = ':';
+        size_ = at;
+    }
+    std::string_view View() const { return {text_, size_}; }
 
-void WriteField(Text& out, std::string_view name, std::string_view json) {
+private:
+    static constexpr std::size_t kLongestName = 24;
+    char text_[kLongestName + 4]{};
+    std::size_t size_ = 0;
+};
+
+void AppendFieldName(Text& out, const FieldName& name) { out += name.View(); }
+
+void WriteField(Text& out, const FieldName& name, std::string_view json) {
     AppendFieldName(out, name);
     out += json;
 }
 
-void WriteField(Text& out, std::string_view name, double value) {
+void WriteField(Text& out, const FieldName& name, double value) {
     AppendFieldName(out, name);
     AppendJsonNumber(out, value);
 }
@@ -124,13 +139,13 @@ void WriteInstant(Text& out, const TimeBase& time, const CivilDateTime& civil, c
 void AppendClock(Text& out, double hours) {
     long long seconds = std::llround(hours * kSecondsPerHour) % kSecondsPerDay;
     if (seconds < 0) seconds += kSecondsPerDay;
-    out += '"';
-    AppendPadded(out, seconds / kSecondsPerHour, 2);
-    out += ':';
-    AppendPadded(out, seconds % kSecondsPerHour / kMinutesPerHour, 2);
-    out += ':';
-    AppendPadded(out, seconds % kMinutesPerHour, 2);
-    out += '"';
+    // Put together first and appended in one piece: a table has four clock times a line.
+    auto digit = [](long long value) { return static_cast<char>('0' + value); };
+    const long long hour = seconds / kSecondsPerHour, minute = seconds % kSecondsPerHour / kMinutesPerHour,
+                    second = seconds % kMinutesPerHour;
+    const char text[] = {'"', digit(hour / 10),   digit(hour % 10),   ':', digit(minute / 10), digit(minute % 10),
+                         ':', digit(second / 10), digit(second % 10), '"'};
+    out.append(text, sizeof text);
 }
 
 std::string_view RiseSetState(const RiseSetTimes& times) {
@@ -144,7 +159,7 @@ void WriteRiseSetFields(Text& out, const RiseSetTimes& times, const Observer& ob
     AppendQuoted(out, RiseSetState(times));
     const bool happens = !IsRiseSetFlag(times.riseTime);
     const double zoneHours = ZoneOffsetMinutes(observer) / static_cast<double>(kMinutesPerHour);
-    auto clock = [&](std::string_view name, double universalHours, double offsetHours) {
+    auto clock = [&](const FieldName& name, double universalHours, double offsetHours) {
         AppendFieldName(out, name);
         if (happens)
             AppendClock(out, universalHours + offsetHours);
@@ -155,7 +170,7 @@ void WriteRiseSetFields(Text& out, const RiseSetTimes& times, const Observer& ob
     clock("set", times.setTime, zoneHours);
     clock("riseUniversal", times.riseTime, 0.0);
     clock("setUniversal", times.setTime, 0.0);
-    auto azimuth = [&](std::string_view name, double degrees) {
+    auto azimuth = [&](const FieldName& name, double degrees) {
         if (happens)
             WriteField(out, name, degrees);
         else
@@ -293,6 +308,16 @@ void AppendEphemerisReport(Text& out, const CivilDateTime& clockReading, const O
     for (const RequestedObject& requested : objects) WriteObject(out, requested, time, civil, observer, atInstant);
 }
 
+// The instants of a table one thread reports together: about a day of them, so that the
+// Sun's and the Moon's rising and setting, worked out once a date, are seldom worked out
+// again for the rest of a date; at least a few, so that handing the batches on costs little.
+constexpr long long kFewestInstantsPerBatch = 8;
+constexpr long long kMostInstantsPerBatch = 64;
+
+long long InstantsPerBatch(long long stepSeconds) {
+    return std::clamp(kSecondsPerDay / stepSeconds, kFewestInstantsPerBatch, kMostInstantsPerBatch);
+}
+
 }  // namespace
 
 void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, const Observer& observer,
@@ -304,19 +329,21 @@ void WriteEphemerisReport(std::ostream& out, const CivilDateTime& clockReading, 
 }
 
 void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
-                         SkyDirection viewCentre, std::span<const RequestedObject> objects) {
-    Text text;
-    text.reserve(2 * kTableBlockBytes);
-    SunMoonRiseSetOfDate sunAndMoonDay;
+                         SkyDirection viewCentre, std::span<const RequestedObject> objects, unsigned threads) {
+    const long long first = platform::ToLocalMilliseconds(range.from);
     const long long last = platform::ToLocalMilliseconds(range.to);
     const long long stepMilliseconds = range.stepSeconds * 1000;
-    for (long long at = platform::ToLocalMilliseconds(range.from); at <= last; at += stepMilliseconds) {
-        AppendEphemerisReport(text, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer, viewCentre,
-                              objects, sunAndMoonDay);
-        if (text.size() >= kTableBlockBytes) {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            text.clear();
-        }
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const long long instants = last < first ? 0 : (last - first) / stepMilliseconds + 1;
+    const long long perBatch = InstantsPerBatch(range.stepSeconds);
+    platform::MakeBatchesInOrder(
+        (instants + perBatch - 1) / perBatch,
+        [&](long long batch, Text& text) {
+            SunMoonRiseSetOfDate sunAndMoonDay;
+            const long long end = std::min(instants, (batch + 1) * perBatch);
+            for (long long instant = batch * perBatch; instant < end; ++instant)
+                AppendEphemerisReport(
+                    text, CivilFromClockReading(platform::FromLocalMilliseconds(first + instant * stepMilliseconds)),
+                    observer, viewCentre, objects, sunAndMoonDay);
+        },
+        [&](const Text& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }, threads);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/civil_date_time.h"
 #include "engine/observer.h"
+#include "platform/system/batches_in_order.h"
 #include "platform/system/clock_reading.h"
 
 // A direction in the observer's sky, decimal degrees (azimuth from north through east).
@@ -47,7 +48,9 @@ struct EphemerisRange {
 // The most instants one table may have (a year of minutes is half a million).
 inline constexpr long long kMaxEphemerisInstants = 10'000'000;
 
-// One report as WriteEphemerisReport writes it for each instant of the range.
+// One report as WriteEphemerisReport writes it for each instant of the range, in order.
+// The instants are worked out on `threads` threads (platform/system/batches_in_order.h).
 void WriteEphemerisTable(std::ostream& out, const EphemerisRange& range, const Observer& observer,
                          SkyDirection viewCentre = kStartViewCentre,
-                         std::span<const RequestedObject> objects = {});
+                         std::span<const RequestedObject> objects = {},
+                         unsigned threads = platform::kThreadPerCore);

@@ -83,9 +83,9 @@ void EvaluateArguments(const FundamentalArguments& args, ArgumentValues& values)
         const SharedArgument& a = kSharedArguments.arguments[i];
         const double angle = a.d * args.d + a.m * args.m + a.mp * args.mp + a.f * args.f;
         if (a.sine && a.cosine) {
-            const double sine = std::sin(angle), cosine = std::cos(angle);
-            values.sines[i] = sine;
-            values.cosines[i] = cosine;
+            // The C library's sincos: the same values as its sin and cos, in one call (the
+            // compiler does not join the two calls of this loop by itself).
+            ::sincos(angle, &values.sines[i], &values.cosines[i]);
         } else if (a.sine) {
             values.sines[i] = std::sin(angle);
         } else {

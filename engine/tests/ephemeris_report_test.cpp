@@ -193,11 +193,7 @@ TEST(EphemerisTable, OneReportPerInstant) {
 // instant's report is still the one it has alone, with the objects' lines too. Far in
 // the north, where the Sun and the Moon stay up or down for days, and across midnight.
 TEST(EphemerisTable, InstantsOfOneDateAsEachAlone) {
-    Observer observer;
-    observer.latitude = 69.6;
-    observer.longitude = 18.9;
-    observer.zoneOffsetMinutes = 60;
-    observer.daylightSaving = 1;
+    const Observer observer = ObserverAt(69.6, 18.9, 60, 1);
     const RequestedObject objects[] = {{"Sun", *SkyObjectNamed("Sun")},
                                        {"Moon", *SkyObjectNamed("Moon")},
                                        {"Arcturus", *SkyObjectNamed("Arcturus")}};
@@ -218,6 +214,28 @@ TEST(EphemerisTable, InstantsOfOneDateAsEachAlone) {
             WriteEphemerisReport(expected, CivilFromClockReading(platform::FromLocalMilliseconds(at)), observer,
                                  kStartViewCentre, objects);
         EXPECT_EQ(table.str(), expected.str()) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+    }
+}
+
+// A table worked out on several threads is the one worked out on the calling thread alone,
+// instant for instant in order, over steps that are no part of a day and batches of both sizes.
+TEST(EphemerisTable, ThreadsChangeNothing) {
+    const Observer observer = ObserverAt(-33.87, 151.2, 600, 1);
+    const RequestedObject objects[] = {{"Moon", *SkyObjectNamed("Moon")},
+                                       {"Canopus", *SkyObjectNamed("Canopus")},
+                                       {"M42", *SkyObjectNamed("M42")}};
+    const EphemerisRange ranges[] = {
+        {{2026, 4, 4, 22, 13, 9}, {2026, 4, 6, 3, 0, 0}, 7 * 60},         // a few batches of many instants
+        {{2026, 1, 1, 0, 0, 0}, {2026, 3, 15, 0, 0, 0}, 5 * 3600 + 180},  // many batches of a few
+    };
+    for (const EphemerisRange& range : ranges) {
+        std::ostringstream alone;
+        WriteEphemerisTable(alone, range, observer, {12.5, 200.0}, objects, 1);
+        for (const unsigned threads : {2u, 3u, 5u}) {
+            std::ostringstream shared;
+            WriteEphemerisTable(shared, range, observer, {12.5, 200.0}, objects, threads);
+            EXPECT_TRUE(shared.str() == alone.str()) << threads << " threads, every " << range.stepSeconds << " s";
+        }
     }
 }
 

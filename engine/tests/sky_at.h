@@ -14,13 +14,19 @@ struct Sky {
 };
 
 // zone in minutes east of Greenwich; daylight 1 adds an hour.
+inline Observer ObserverAt(double latitude, double longitude, int zone = 0, int daylight = 0) {
+    Observer observer;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
+    observer.zoneOffsetMinutes = static_cast<int16_t>(zone);
+    observer.daylightSaving = static_cast<int16_t>(daylight);
+    return observer;
+}
+
 inline Sky SkyAt(CivilDateTime civil, double latitude, double longitude, int zone = 0, int daylight = 0) {
     Sky sky;
     sky.civil = civil;
-    sky.observer.latitude = latitude;
-    sky.observer.longitude = longitude;
-    sky.observer.zoneOffsetMinutes = static_cast<int16_t>(zone);
-    sky.observer.daylightSaving = static_cast<int16_t>(daylight);
+    sky.observer = ObserverAt(latitude, longitude, zone, daylight);
     SetFromCivilFields(sky.time, sky.civil, sky.observer);
     ComputeAll(sky.time, sky.civil, sky.observer, sky.bodies);
     return sky;
