@@ -104,10 +104,15 @@ TEST(Program, ShortOfMemoryItEndsWithAMessageAndStatusOne) {
     const std::string arguments = " --headless --device-root " + app_testing::Quote((folder / "device").string()) +
                                   " --render " + app_testing::Quote((folder / "sky.png").string());
     const MemoryLimitRuns runs =
-        RunUnderMemoryLimits("noctaris", 8 * 1024, 24 * 1024, 512, [&](const std::string& limit) {
-            const ProgramRun run = app_testing::RunCommand(limit + " " + app_testing::Quote(NOCTARIS_PROGRAM) + arguments);
-            return std::pair{run.exitCode, run.output};
-        });
+        RunUnderMemoryLimits(
+            "noctaris", 8 * 1024, 24 * 1024, 512,
+            [&](const std::string& limit) {
+                const ProgramRun run = app_testing::RunCommand(limit + " " + app_testing::Quote(NOCTARIS_PROGRAM) + arguments);
+                return std::pair{run.exitCode, run.output};
+            },
+            [](const std::string& limit) {
+                return app_testing::RunCommand(limit + " " + app_testing::Quote(NOCTARIS_PROGRAM) + " --help").exitCode == 0;
+            });
     EXPECT_EQ(runs.wrong, std::vector<std::string>{});
     EXPECT_GT(runs.endedWithMessage, 0) << "some limit must leave too little memory to run";
 }

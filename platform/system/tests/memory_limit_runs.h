@@ -12,12 +12,17 @@ struct MemoryLimitRuns {
 };
 
 // run(shellPrefix) starts the program after the prefix ("ulimit -v N;") and gives back
-// {exitCode, output} with the program's standard error in the output.
-template <typename Run>
-MemoryLimitRuns RunUnderMemoryLimits(const std::string& program, int fromKb, int toKb, int stepKb, Run run) {
+// {exitCode, output} with the program's standard error in the output. starts(shellPrefix)
+// tells whether the program gets as far as its own code under that prefix at all (its --help
+// ends well): where it does not, the system's loader or the C++ runtime ran out first, and
+// how the run ended says nothing of the program.
+template <typename Run, typename Starts>
+MemoryLimitRuns RunUnderMemoryLimits(const std::string& program, int fromKb, int toKb, int stepKb, Run run,
+                                     Starts starts) {
   MemoryLimitRuns runs;
   for (int kb = fromKb; kb <= toKb; kb += stepKb) {
-    const auto [exitCode, output] = run("ulimit -v " + std::to_string(kb) + ";");
+    const std::string limit = "ulimit -v " + std::to_string(kb) + ";";
+    const auto [exitCode, output] = run(limit);
     if (exitCode == 1 && output.find(program + ": Not enough memory") != std::string::npos) {
       ++runs.endedWithMessage;
       continue;
@@ -26,7 +31,7 @@ MemoryLimitRuns RunUnderMemoryLimits(const std::string& program, int fromKb, int
     // nothing said but the shell's "Aborted": the C++ runtime's own start-up, before
     // main, found no memory (an allocation failing later says "terminate called ...").
     const bool abortedBeforeMain = exitCode == 128 + SIGABRT && (output.empty() || output == "Aborted\n");
-    if (exitCode == 0 || exitCode == 127 || abortedBeforeMain) continue;
+    if (exitCode == 0 || exitCode == 127 || abortedBeforeMain || !starts(limit)) continue;
     runs.wrong.push_back(std::to_string(kb) + " KB: status " + std::to_string(exitCode) + ": " + output);
   }
   return runs;

@@ -156,10 +156,13 @@ TEST_F(Peghelp, ShortOfMemoryItEndsWithAMessageAndStatusOne) {
   platform::testing::WriteHostFile(scriptFile, "expect-text Noctaris Help\n");
   const std::string arguments = "NX2000.htp --headless --device-root '" + (folder_.path() / "device").string() +
                                 "' --script '" + scriptFile.string() + "'";
-  const MemoryLimitRuns runs = RunUnderMemoryLimits("peghelp", 6 * 1024, 20 * 1024, 512, [&](const std::string& limit) {
-    const Finished run = RunPeghelp(arguments, limit);
-    return std::pair{run.exitCode, run.output};
-  });
+  const MemoryLimitRuns runs = RunUnderMemoryLimits(
+      "peghelp", 6 * 1024, 20 * 1024, 512,
+      [&](const std::string& limit) {
+        const Finished run = RunPeghelp(arguments, limit);
+        return std::pair{run.exitCode, run.output};
+      },
+      [&](const std::string& limit) { return RunPeghelp("--help", limit).exitCode == 0; });
   EXPECT_EQ(runs.wrong, std::vector<std::string>{});
   EXPECT_GT(runs.endedWithMessage, 0) << "some limit must leave too little memory to run";
 }
