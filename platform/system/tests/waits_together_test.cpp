@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/tests/address_sanitizer_build.h"
+
 namespace platform {
 namespace {
 
@@ -73,6 +75,9 @@ TEST(CallTogether, ThreadsAreKeptForTheNextCalls) {
 
 // A child made by fork has none of the parent's threads; its calls still all run.
 TEST(CallTogether, AForkedChildGetsWorkersOfItsOwn) {
+  // That sanitizer's allocator may be taken mid-call by a thread at the fork, and then the
+  // child's new threads wait on it for ever.
+  if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer's allocator is not safe across a fork of a threaded process";
   CallTogether(3, [](std::size_t) {});
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
