@@ -203,9 +203,9 @@ int RunApplication(const CommandLine& commandLine, Settings& settings) {
                    {},
                    commandLine.headless,
                    instance ? instance->get() : nullptr,
-                   {commandLine.assignments, commandLine.centre, commandLine.fieldScale}};
-    app.scope = &scope;
-    app.gps = commandLine.gps;
+                   {commandLine.assignments, commandLine.centre, commandLine.fieldScale},
+                   &scope,
+                   commandLine.gps};
     shell.SetClockText([&app] {
         const platform::ClockReading now = app.clock.Now();
         return TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
