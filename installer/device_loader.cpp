@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/system/atomic_file.h"
+
 namespace {
 
 // A loader's account of a failure is shown in a message box: a few lines at most.
@@ -53,6 +55,8 @@ bool DeviceLoader::AlreadyInstalled(const std::string& ceAppName) { return alrea
 std::int32_t DeviceLoader::FreeSpace() { return pegFreeSpace_(); }
 
 std::int32_t DeviceLoader::Load(std::uint32_t window, const std::string& commandLine) {
+  // The loader writes with code of its own: what this process renamed is on disk first.
+  platform::FlushRenamedEntries();
   return load_(window, commandLine.c_str());
 }
 

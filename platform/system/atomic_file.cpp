@@ -9,7 +9,10 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/system/waits_together.h"
@@ -104,14 +107,41 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-// Runs `sync` for every item at once: the disk takes the requests together and merges their
-// cache flushes, so the wait is about that of one.
-template <typename Item, typename Sync>
-void SyncTogether(const std::vector<Item>& items, Sync sync) {
-  CallTogether(items.size(), [&items, &sync](std::size_t i) { sync(items[i]); });
-}
+// The folders whose renamed entries are not yet flushed, for the next commit or flush to take.
+// Never destroyed: the flush at exit may come after static objects are gone.
+class RenamedFolders {
+ public:
+  static RenamedFolders& Instance() {
+    static RenamedFolders* const folders = new RenamedFolders;
+    return *folders;
+  }
+
+  std::vector<std::filesystem::path> Take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(folders_, {});
+  }
+
+  void Add(const std::vector<std::filesystem::path>& folders) {
+    std::lock_guard lock(mutex_);
+    for (const std::filesystem::path& folder : folders)
+      if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+  }
+
+ private:
+  RenamedFolders() { std::atexit(FlushRenamedEntries); }
+
+  std::mutex mutex_;
+  std::vector<std::filesystem::path> folders_;
+};
 
 }  // namespace
+
+// Every flush of a wait is made at once: the disk takes the requests together and merges their
+// cache flushes, so the wait is about that of one.
+void FlushRenamedEntries() {
+  const std::vector<std::filesystem::path> folders = RenamedFolders::Instance().Take();
+  CallTogether(folders.size(), [&folders](std::size_t i) { SyncFolder(folders[i]); });
+}
 
 AtomicFileBatch::~AtomicFileBatch() {
   for (std::size_t i = 0; i < replacements_.size(); ++i) {
@@ -160,11 +190,14 @@ Status AtomicFileBatch::Copy(ReadableFile& source, const std::filesystem::path& 
 }
 
 // A temporary is flushed and closed before it is renamed, so a target never names content that
-// is not on disk whole.
+// is not on disk whole; the folders earlier commits renamed in are flushed in the same wait.
 Status AtomicFileBatch::Commit() {
   std::vector<Replacement*> pending;
   for (std::size_t i = replaced_; i < replacements_.size(); ++i) pending.push_back(&replacements_[i]);
-  SyncTogether(pending, [](Replacement* r) {
+  const std::vector<std::filesystem::path> earlier = RenamedFolders::Instance().Take();
+  CallTogether(pending.size() + earlier.size(), [&pending, &earlier](std::size_t i) {
+    if (i >= pending.size()) return SyncFolder(earlier[i - pending.size()]);
+    Replacement* r = pending[i];
     const int synced = r->fault == AtomicWriteFault::SyncFails ? EIO : ::fsync(r->fd) == 0 ? 0 : errno;
     const int closed = ::close(r->fd) == 0 ? 0 : errno;
     r->fd = -1;
@@ -188,7 +221,7 @@ Status AtomicFileBatch::Commit() {
     if (std::find(folders.begin(), folders.end(), r->target.parent_path()) == folders.end())
       folders.push_back(r->target.parent_path());
   }
-  SyncTogether(folders, SyncFolder);
+  RenamedFolders::Instance().Add(folders);
   return status;
 }
 

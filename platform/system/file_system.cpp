@@ -131,6 +131,7 @@ Status CreateSingleFolder(const MachineRoot& root, std::string_view path) {
 }
 
 Status DeleteFile(const MachineRoot& root, std::string_view path) {
+  FlushRenamedEntries();  // what was renamed before is on disk before this goes
   Result<fs::path> host = MapToHost(root, path);
   if (!host) return host.status;
   const fs::file_status status = StatusOf(*host);
@@ -144,6 +145,7 @@ Status DeleteFile(const MachineRoot& root, std::string_view path) {
 }
 
 Status DeleteFolder(const MachineRoot& root, std::string_view path) {
+  FlushRenamedEntries();
   Result<fs::path> host = MapToHost(root, path);
   if (!host) return host.status;
   if (!fs::is_directory(StatusOf(*host))) return Missing(path, "folder");
@@ -155,6 +157,7 @@ Status DeleteFolder(const MachineRoot& root, std::string_view path) {
 }
 
 Status RenameEntry(const MachineRoot& root, std::string_view from, std::string_view to) {
+  FlushRenamedEntries();
   Result<fs::path> source = MapToHost(root, from);
   if (!source) return source.status;
   Result<fs::path> target = MapToHost(root, to);

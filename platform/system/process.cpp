@@ -9,6 +9,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/system/atomic_file.h"
+
 extern char** environ;
 
 namespace platform {
@@ -80,6 +82,8 @@ Result<pid_t> Spawn(const std::filesystem::path& program, const std::vector<std:
   for (std::string& entry : environmentStore) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
+  // The program may act on what this one wrote: the renames are on disk before it starts.
+  FlushRenamedEntries();
   pid_t pid = -1;
   const int error = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data());
   if (error != 0)

@@ -49,6 +49,7 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& file) {
   std::filesystem::path aside = base;
   std::error_code error;
   for (int attempt = 1; std::filesystem::exists(aside, error); ++attempt) aside = base + "-" + std::to_string(attempt);
+  FlushRenamedEntries();
   if (InjectedWriteFault(file) == AtomicWriteFault::RenameFails)
     error = std::make_error_code(std::errc::io_error);
   else

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/system/atomic_file.h"
 #include "standins/ppcload/device_loader.h"
 
 namespace {
@@ -45,6 +46,9 @@ std::int32_t Load(std::uint32_t ownerWindow, const char* commandLine) {
       commandLine == nullptr ? standins::kLoadBadCommandLine : TheLoader().Load(commandLine, problem);
   LastProblem() = problem.str();
   std::cerr << LastProblem();
+  // This library's commits keep their own list of folders to flush: all on disk before the
+  // installer goes on.
+  platform::FlushRenamedEntries();
   return status;
 }
 
