@@ -107,6 +107,12 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Every flush of a wait is made at once: the disk takes the requests together and merges their
+// cache flushes, so the wait is about that of one.
+void SyncFoldersTogether(const std::vector<std::filesystem::path>& folders) {
+  CallTogether(folders.size(), [&folders](std::size_t i) { SyncFolder(folders[i]); });
+}
+
 // The folders whose renamed entries are not yet flushed, for the next commit or flush to take.
 // Never destroyed: the flush at exit may come after static objects are gone.
 class RenamedFolders {
@@ -121,27 +127,36 @@ class RenamedFolders {
     return std::exchange(folders_, {});
   }
 
-  void Add(const std::vector<std::filesystem::path>& folders) {
+  // Keeps `folders` for the next flush; false once the flush at exit has been made (a commit
+  // in a static object's destructor), when the caller flushes them itself.
+  bool Keep(const std::vector<std::filesystem::path>& folders) {
     std::lock_guard lock(mutex_);
+    if (exited_) return false;
     for (const std::filesystem::path& folder : folders)
       if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+    return true;
   }
 
  private:
-  RenamedFolders() { std::atexit(FlushRenamedEntries); }
+  RenamedFolders() { std::atexit(FlushAtExit); }
+
+  static void FlushAtExit() {
+    RenamedFolders& folders = Instance();
+    {
+      std::lock_guard lock(folders.mutex_);
+      folders.exited_ = true;
+    }
+    SyncFoldersTogether(folders.Take());
+  }
 
   std::mutex mutex_;
   std::vector<std::filesystem::path> folders_;
+  bool exited_ = false;
 };
 
 }  // namespace
 
-// Every flush of a wait is made at once: the disk takes the requests together and merges their
-// cache flushes, so the wait is about that of one.
-void FlushRenamedEntries() {
-  const std::vector<std::filesystem::path> folders = RenamedFolders::Instance().Take();
-  CallTogether(folders.size(), [&folders](std::size_t i) { SyncFolder(folders[i]); });
-}
+void FlushRenamedEntries() { SyncFoldersTogether(RenamedFolders::Instance().Take()); }
 
 AtomicFileBatch::~AtomicFileBatch() {
   for (std::size_t i = 0; i < replacements_.size(); ++i) {
@@ -221,7 +236,7 @@ Status AtomicFileBatch::Commit() {
     if (std::find(folders.begin(), folders.end(), r->target.parent_path()) == folders.end())
       folders.push_back(r->target.parent_path());
   }
-  RenamedFolders::Instance().Add(folders);
+  if (!RenamedFolders::Instance().Keep(folders)) SyncFoldersTogether(folders);
   return status;
 }
 

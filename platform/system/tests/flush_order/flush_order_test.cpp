@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,47 @@ TEST(FlushOrder, TheLastCommitsRenamesAreFlushedAtExit) {
   ASSERT_NE(report.find(rename), std::string::npos) << report;
   EXPECT_GT(report.find(flush), report.find(rename)) << report;
   EXPECT_NE(report.find(flush), std::string::npos) << report;
+}
+
+// A commit made after the flush at exit (by the destructor of a static object made before the
+// first commit) flushes its own folders at once: nobody is left to flush them later.
+void CommitAtExitAfterTheFlush(const std::filesystem::path& folder) {
+  static std::filesystem::path late;
+  late = folder / "second" / "b.txt";
+  // Made in a fresh process (the death test's), before any commit: runs after the flush at exit.
+  std::atexit([] { (void)WriteFileAtomically(late, "b"); });
+  const bool written = static_cast<bool>(WriteFileAtomically(folder / "first" / "a.txt", "a"));
+  std::exit(written ? 0 : 1);
+}
+
+TEST(FlushOrderDeathTest, ACommitAfterTheFlushAtExitFlushesItsOwnFolders) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The death test runs this test afresh in a new process, which takes the parent's folder.
+  constexpr const char* kFolderVariable = "NOCTARIS_FLUSH_ORDER_FOLDER";
+  std::optional<TempFolder> temp;
+  std::filesystem::path folder;
+  if (const char* given = std::getenv(kFolderVariable)) {
+    folder = given;
+  } else {
+    temp.emplace();
+    folder = temp->path();
+    std::filesystem::create_directories(folder / "first");
+    std::filesystem::create_directories(folder / "second");
+    ::setenv(kFolderVariable, folder.c_str(), 1);
+  }
+  EXPECT_EXIT(
+      {
+        reportTo = ::open((folder / "events.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        CommitAtExitAfterTheFlush(folder);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv(kFolderVariable);
+  const std::string report = testing::ReadHostText(folder / "events.txt");
+  const std::string rename = "rename " + (folder / "second" / "b.txt").string() + "\n";
+  const std::string flush = "flush " + Canonical(folder / "second") + "\n";
+  ASSERT_NE(report.find(rename), std::string::npos) << report;
+  EXPECT_NE(report.find(flush), std::string::npos) << report;
+  EXPECT_GT(report.find(flush), report.find(rename)) << report;
 }
 
 }  // namespace
