@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -113,13 +112,30 @@ void SyncFoldersTogether(const std::vector<std::filesystem::path>& folders) {
   CallTogether(folders.size(), [&folders](std::size_t i) { SyncFolder(folders[i]); });
 }
 
+// Flushes one folder after another, on the calling thread: for the end of the process, or of a
+// library holding this code as it is unloaded, where starting threads is best avoided.
+void SyncFoldersInTurn(const std::vector<std::filesystem::path>& folders) {
+  for (const std::filesystem::path& folder : folders) SyncFolder(folder);
+}
+
+// Set when the list below is gone (at exit, or as a library holding this code is unloaded): a
+// commit then flushes its own folders at once.
+std::atomic<bool> renamedFoldersGone{false};
+
 // The folders whose renamed entries are not yet flushed, for the next commit or flush to take.
-// Never destroyed: the flush at exit may come after static objects are gone.
 class RenamedFolders {
  public:
-  static RenamedFolders& Instance() {
-    static RenamedFolders* const folders = new RenamedFolders;
-    return *folders;
+  // None once it is gone.
+  static RenamedFolders* Instance() {
+    if (renamedFoldersGone) return nullptr;
+    static RenamedFolders folders;
+    return &folders;
+  }
+
+  // What is still waiting is flushed as the list goes.
+  ~RenamedFolders() {
+    renamedFoldersGone = true;
+    SyncFoldersInTurn(folders_);
   }
 
   std::vector<std::filesystem::path> Take() {
@@ -127,36 +143,27 @@ class RenamedFolders {
     return std::exchange(folders_, {});
   }
 
-  // Keeps `folders` for the next flush; false once the flush at exit has been made (a commit
-  // in a static object's destructor), when the caller flushes them itself.
-  bool Keep(const std::vector<std::filesystem::path>& folders) {
+  void Keep(const std::vector<std::filesystem::path>& folders) {
     std::lock_guard lock(mutex_);
-    if (exited_) return false;
     for (const std::filesystem::path& folder : folders)
       if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
-    return true;
   }
 
  private:
-  RenamedFolders() { std::atexit(FlushAtExit); }
-
-  static void FlushAtExit() {
-    RenamedFolders& folders = Instance();
-    {
-      std::lock_guard lock(folders.mutex_);
-      folders.exited_ = true;
-    }
-    SyncFoldersTogether(folders.Take());
-  }
+  RenamedFolders() = default;
 
   std::mutex mutex_;
   std::vector<std::filesystem::path> folders_;
-  bool exited_ = false;
 };
+
+std::vector<std::filesystem::path> TakeRenamedFolders() {
+  RenamedFolders* folders = RenamedFolders::Instance();
+  return folders != nullptr ? folders->Take() : std::vector<std::filesystem::path>{};
+}
 
 }  // namespace
 
-void FlushRenamedEntries() { SyncFoldersTogether(RenamedFolders::Instance().Take()); }
+void FlushRenamedEntries() { SyncFoldersTogether(TakeRenamedFolders()); }
 
 AtomicFileBatch::~AtomicFileBatch() {
   for (std::size_t i = 0; i < replacements_.size(); ++i) {
@@ -209,7 +216,7 @@ Status AtomicFileBatch::Copy(ReadableFile& source, const std::filesystem::path& 
 Status AtomicFileBatch::Commit() {
   std::vector<Replacement*> pending;
   for (std::size_t i = replaced_; i < replacements_.size(); ++i) pending.push_back(&replacements_[i]);
-  const std::vector<std::filesystem::path> earlier = RenamedFolders::Instance().Take();
+  const std::vector<std::filesystem::path> earlier = TakeRenamedFolders();
   CallTogether(pending.size() + earlier.size(), [&pending, &earlier](std::size_t i) {
     if (i >= pending.size()) return SyncFolder(earlier[i - pending.size()]);
     Replacement* r = pending[i];
@@ -236,7 +243,10 @@ Status AtomicFileBatch::Commit() {
     if (std::find(folders.begin(), folders.end(), r->target.parent_path()) == folders.end())
       folders.push_back(r->target.parent_path());
   }
-  if (!RenamedFolders::Instance().Keep(folders)) SyncFoldersTogether(folders);
+  if (RenamedFolders* later = RenamedFolders::Instance())
+    later->Keep(folders);
+  else
+    SyncFoldersInTurn(folders);
   return status;
 }
 

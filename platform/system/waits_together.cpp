@@ -143,6 +143,12 @@ Workers& TheWorkers() {
 }  // namespace
 
 void CallTogether(std::size_t count, const std::function<void(std::size_t)>& call) {
+  // One call or none needs no other thread, nor the workers' record: code in a library that is
+  // unloaded again then leaves nothing behind.
+  if (count <= 1) {
+    if (count == 1) call(0);
+    return;
+  }
   TheWorkers().CallTogether(count, call);
 }
 

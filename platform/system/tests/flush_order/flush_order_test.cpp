@@ -2,13 +2,11 @@
 // for the C library's and pass each call on), to check the order in which commits reach the disk.
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -134,45 +132,24 @@ TEST(FlushOrder, DeletingOrRenamingFlushesTheRenamesBefore) {
   }
 }
 
-// A program that ends normally flushes the renames of its last commit on the way out.
-TEST(FlushOrder, TheLastCommitsRenamesAreFlushedAtExit) {
-  TwoFolders folders;
-  int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe[0]);
-    reportTo = pipe[1];
-    const bool written = static_cast<bool>(WriteFileAtomically(folders.first / "a.txt", "a"));
-    std::exit(written ? 0 : 1);
-  }
-  ::close(pipe[1]);
-  std::string report;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
-  ::close(pipe[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  const std::string rename = "rename " + (folders.first / "a.txt").string() + "\n";
-  const std::string flush = "flush " + Canonical(folders.first) + "\n";
-  ASSERT_NE(report.find(rename), std::string::npos) << report;
-  EXPECT_GT(report.find(flush), report.find(rename)) << report;
-  EXPECT_NE(report.find(flush), std::string::npos) << report;
-}
-
-// A commit made after the flush at exit (by the destructor of a static object made before the
-// first commit) flushes its own folders at once: nobody is left to flush them later.
-void CommitAtExitAfterTheFlush(const std::filesystem::path& folder) {
+// At its end a program flushes the folders of its last commit. A commit made later still (by
+// the destructor of a static object made before the first commit) flushes its own at once.
+void CommitThenEnd(const std::filesystem::path& folder) {
   static std::filesystem::path late;
   late = folder / "second" / "b.txt";
-  // Made in a fresh process (the death test's), before any commit: runs after the flush at exit.
+  // Made in a fresh process (the death test's) before any commit, so it runs after the flush.
   std::atexit([] { (void)WriteFileAtomically(late, "b"); });
   const bool written = static_cast<bool>(WriteFileAtomically(folder / "first" / "a.txt", "a"));
   std::exit(written ? 0 : 1);
 }
 
-TEST(FlushOrderDeathTest, ACommitAfterTheFlushAtExitFlushesItsOwnFolders) {
+// Where `line` stands in `report` (its offset), or -1 when it is not there.
+long LineAt(const std::string& report, const std::string& line) {
+  const std::size_t at = report.find(line + "\n");
+  return at == std::string::npos ? -1 : static_cast<long>(at);
+}
+
+TEST(FlushOrderDeathTest, TheFoldersOfTheLastCommitsAreFlushedAtTheEnd) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The death test runs this test afresh in a new process, which takes the parent's folder.
   constexpr const char* kFolderVariable = "NOCTARIS_FLUSH_ORDER_FOLDER";
@@ -190,16 +167,22 @@ TEST(FlushOrderDeathTest, ACommitAfterTheFlushAtExitFlushesItsOwnFolders) {
   EXPECT_EXIT(
       {
         reportTo = ::open((folder / "events.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        CommitAtExitAfterTheFlush(folder);
+        CommitThenEnd(folder);
       },
       ::testing::ExitedWithCode(0), "");
   ::unsetenv(kFolderVariable);
   const std::string report = testing::ReadHostText(folder / "events.txt");
-  const std::string rename = "rename " + (folder / "second" / "b.txt").string() + "\n";
-  const std::string flush = "flush " + Canonical(folder / "second") + "\n";
-  ASSERT_NE(report.find(rename), std::string::npos) << report;
-  EXPECT_NE(report.find(flush), std::string::npos) << report;
-  EXPECT_GT(report.find(flush), report.find(rename)) << report;
+  SCOPED_TRACE(report);
+  const struct {
+    const char* folder;
+    const char* file;
+  } commits[] = {{"first", "a.txt"}, {"second", "b.txt"}};
+  for (const auto& commit : commits) {
+    const long renamed = LineAt(report, "rename " + (folder / commit.folder / commit.file).string());
+    const long flushed = LineAt(report, "flush " + Canonical(folder / commit.folder));
+    ASSERT_GE(renamed, 0) << commit.file;
+    EXPECT_GT(flushed, renamed) << commit.folder;
+  }
 }
 
 }  // namespace
