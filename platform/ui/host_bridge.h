@@ -13,6 +13,7 @@ class HostBridge : public HostPort, public TimeSource {
   explicit HostBridge(host::Host& host);
 
   void Present(const gfx::Surface& screen) override;
+  bool ShowsScreen() const override { return !headless_; }
   bool WaitForInput(WindowSystem& system, std::optional<uint64_t> deadlineMs) override;
   void Raise() override { host_.Raise(); }
   uint64_t NowMs() const override;

@@ -16,6 +16,9 @@ class HostPort {
   virtual ~HostPort() = default;
   // Shows the screen as composed now (nothing to do without a window).
   virtual void Present(const gfx::Surface& screen) = 0;
+  // Whether a presented screen is seen at all: a headless host's is not, and the window
+  // system then composes the screen only when it is asked for (a screenshot).
+  virtual bool ShowsScreen() const { return true; }
   // Called when the window system has nothing left to do: waits for input (at most
   // until deadlineMs, when a timer is due then) and injects it into the system.
   // Returns false when no input will ever come again (window closed, script ended):

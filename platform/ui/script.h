@@ -66,6 +66,7 @@ class ScriptRunner : public HostPort {
   ScriptRunner(std::vector<ScriptLine> lines, HostPort* display = nullptr);
 
   void Present(const gfx::Surface& screen) override;
+  bool ShowsScreen() const override { return display_ != nullptr && display_->ShowsScreen(); }
   bool WaitForInput(WindowSystem& system, std::optional<uint64_t> deadlineMs) override;
   void Raise() override {
     if (display_) display_->Raise();

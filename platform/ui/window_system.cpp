@@ -493,6 +493,8 @@ void WindowSystem::RepaintAll() {
 }
 
 void WindowSystem::Present() {
+  // A screen nobody sees is composed when asked for, not every time the system is idle.
+  if (host_ && !host_->ShowsScreen()) return PaintPending();
   const gfx::Surface& screen = ComposeScreen();
   if (!host_ || !hostBehind_) return;
   host_->Present(screen);

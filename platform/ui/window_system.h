@@ -116,7 +116,8 @@ class WindowSystem {
   const gfx::Surface& ComposeScreen();
   // Repaints every window (after the system colours changed).
   void RepaintAll();
-  // Composes and shows the screen on the host, unless the host shows it already.
+  // Composes and shows the screen on the host, unless the host shows it already or shows no
+  // screen at all (headless: only pending painting is done).
   void Present();
   // Applied to every composed screen before it is shown or captured, over all windows
   // alike (a program's red night mode maps the whole screen to shades of red). The

@@ -160,9 +160,14 @@ TEST(WindowSystemTest, TheScreenFilterReachesEveryWindowAndFollowsItsSetting) {
 // A host that keeps the colour of the top-left pixel of every screen it is given.
 class FrameLog : public HostPort {
  public:
+  explicit FrameLog(bool shows = true) : shows_(shows) {}
   void Present(const gfx::Surface& screen) override { frames.push_back(gfx::SurfacePixel(screen, 0, 0)); }
+  bool ShowsScreen() const override { return shows_; }
   bool WaitForInput(WindowSystem&, std::optional<uint64_t>) override { return false; }
   std::vector<gfx::Colour> frames;
+
+ private:
+  bool shows_;
 };
 
 // A host is given each new screen once: presenting an unchanged screen again gives it nothing,
@@ -192,6 +197,24 @@ TEST(WindowSystemTest, AHostIsGivenEachNewScreenOnce) {
   s.System().Present();
   EXPECT_EQ(second.frames, std::vector<gfx::Colour>{gfx::Rgb(255, 0, 0)});
   EXPECT_EQ(first.frames.size(), 3u);
+}
+
+// A host that shows no screen (headless) is given none, and its presenting composes nothing,
+// but windows are painted all the same, and a screenshot shows them as they are.
+TEST(WindowSystemTest, AHostThatShowsNoScreenIsGivenNone) {
+  testing::ScriptedSystem s;
+  FrameLog unseen(false);
+  s.System().SetHost(&unseen);
+  int composed = 0;
+  s.System().SetScreenFilter([&composed](gfx::Surface&) { ++composed; });
+  Painted window(kBlue);
+  window.Create(s.System(), nullptr, Rect{0, 0, 240, 320}, "w");
+  s.System().Present();
+  EXPECT_TRUE(unseen.frames.empty());
+  EXPECT_EQ(composed, 0);
+  EXPECT_EQ(window.paints, 1);
+  EXPECT_EQ(gfx::SurfacePixel(s.System().ComposeScreen(), 5, 5), kBlue);
+  EXPECT_EQ(composed, 1);
 }
 
 }  // namespace
