@@ -13,6 +13,7 @@
 #include "installer/provisioning.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/system/memory_exhaustion.h"
+#include "platform/system/short_run_memory.h"
 #include "platform/ui/host_session.h"
 #include "platform/ui/script.h"
 #include "platform/ui/message_box.h"
@@ -55,6 +56,9 @@ static int RunProgram(int argc, char** argv) {
     const ui::ScriptParseResult script = ui::LoadScriptFile(line.scriptPath);
     if (!script.ok()) return Fail(script.error);
   }
+  // An installation is a short run: its memory comes from a heap that is never trimmed, in
+  // 2 MiB pages where the system allows (a fresh page costs a fault).
+  platform::KeepLargeBlocksInHeap();
   const std::filesystem::path programFolder = ProgramFolder(argv[0]);
   const platform::EnvironmentLookup environment = platform::ProcessEnvironment();
   platform::Result<std::filesystem::path> desktopRoot =
