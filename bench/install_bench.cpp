@@ -1,11 +1,15 @@
-// A scripted installation of the NoctarisPro distribution through the device loader library,
-// from tarvik's start to its end, against copying the setup folder's files onto the device with
-// cp in the same run (goal: at most four times as long); and the same installation with ten file
-// filters against one (goal: at most twice as long). Each iteration starts from a freshly
-// provisioned desktop and an empty device, made while the clock is stopped.
+// A scripted installation of the NoctarisPro distribution through either channel (the device
+// loader library, or the Application Manager the installer starts, waited for to its end), from
+// tarvik's start to the application on the device, against copying the setup folder's files onto
+// the device with cp in the same run (goal: at most four times as long); and the installation
+// with ten file filters against one (goal: at most twice as long). Each iteration starts from a
+// freshly provisioned desktop and an empty device, made while the clock is stopped.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,16 +35,29 @@ std::string ReadText(const fs::path& file) {
 
 void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
+// The two channels: desktop services of generation 1 load through the device loader library,
+// those of generation 2 hand the cabinet to the Application Manager, a program of its own.
+enum class Channel { loader = 1, manager = 2 };
+
+// Waits for every program the installer left running (the Application Manager): they are this
+// process's children once the installer has ended, as it takes in orphaned descendants.
+void WaitForLeftPrograms() {
+  while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+  }
+}
+
 // A scratch folder with a provisioned desktop kept pristine, copied afresh for each iteration.
 class Workbench {
  public:
-  Workbench() {
+  explicit Workbench(Channel channel = Channel::loader) {
     std::string pattern = (fs::temp_directory_path() / "noctaris-install-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    ok_ = Run(std::string(TARVIK_PROGRAM) + " --provision --generation 1 --loader " + PPCLOAD_LIBRARY +
+    const bool loader = channel == Channel::loader;
+    ok_ = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0 &&
+          Run(std::string(TARVIK_PROGRAM) + " --provision --generation " + (loader ? "1 --loader " PPCLOAD_LIBRARY : "2") +
               " --desktop-root " + Quoted(root_ / "pristine"));
-    WriteText(root_ / "install.script",
-              "click 1\nok\nok\nok\nexpect-text Successfully Installed\nanswer ok\n");
+    WriteText(root_ / "install.script", loader ? "click 1\nok\nok\nok\nexpect-text Successfully Installed\nanswer ok\n"
+                                               : "click 1\nok\nok\nok\nexpect-text Application Manager will now\nanswer ok\n");
   }
   ~Workbench() {
     std::error_code ignored;
@@ -61,10 +78,14 @@ class Workbench {
     return Run("cp -a " + Quoted(root_ / "pristine") + " " + Quoted(root_ / "desktop"));
   }
 
+  // Whether the application stands on the device once the installer, and any program it
+  // started, has ended.
   bool Install(const fs::path& setupFolder) const {
-    return Run("env -u DISPLAY " + std::string(TARVIK_PROGRAM) + " --headless --script " +
-               Quoted(root_ / "install.script") + " --setup-folder " + Quoted(setupFolder) + " --desktop-root " +
-               Quoted(root_ / "desktop") + " --device-root " + Quoted(root_ / "device"));
+    const bool ran = Run("env -u DISPLAY " + std::string(TARVIK_PROGRAM) + " --headless --script " +
+                         Quoted(root_ / "install.script") + " --setup-folder " + Quoted(setupFolder) +
+                         " --desktop-root " + Quoted(root_ / "desktop") + " --device-root " + Quoted(root_ / "device"));
+    WaitForLeftPrograms();
+    return ran && fs::exists(root_ / "device" / "Program Files" / "NoctarisPro" / "noctaris.exe");
   }
 
   // The distribution with `count` file filters: the example filter under as many names, each with
@@ -108,7 +129,7 @@ void Installs(benchmark::State& state, Workbench& bench, const fs::path& setupFo
 }
 
 void ScriptedInstall(benchmark::State& state) {
-  Workbench bench;
+  Workbench bench(static_cast<Channel>(state.range(0)));
   Installs(state, bench, kDistribution);
 }
 
@@ -134,7 +155,7 @@ void ScriptedInstallWithFilters(benchmark::State& state) {
 }
 
 BENCHMARK(CopyWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ScriptedInstall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ScriptedInstall)->ArgName("channel")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ScriptedInstallWithFilters)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,8 +13,10 @@ namespace {
 constexpr int kLargestHeapBlockBytes = 32 << 20;  // the most the C library takes for this limit
 constexpr int kHeapKeptBytes = 64 << 20;          // free memory at the heap's end kept, not trimmed
 constexpr std::uintptr_t kHugePageBytes = std::uintptr_t{2} << 20;
-// The heap grows by at least this much at a time, so that whole huge pages lie in each growth.
-constexpr int kHeapGrowthBytes = 2 * kHugePageBytes;
+// The heap grows by at least this much at a time, so that whole huge pages lie in each growth;
+// the first growth, all of it advised, holds what a short run touches (an installation's cabinet
+// and its unpacked files: a few megabytes).
+constexpr int kHeapGrowthBytes = 8 * kHugePageBytes;
 // The C library's bookkeeping: a block is two words of header, then what was asked for, less the
 // next block's first word, which it may use.
 constexpr std::uintptr_t kWordBytes = sizeof(std::size_t);

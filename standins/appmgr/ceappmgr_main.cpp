@@ -10,6 +10,7 @@
 #include "platform/system/atomic_file.h"
 #include "platform/system/device_paths.h"
 #include "platform/system/memory_exhaustion.h"
+#include "platform/system/short_run_memory.h"
 #include "standins/appmgr/appmgr_ini.h"
 #include "standins/appmgr/cabinet_install.h"
 #include "standins/services/connected_device.h"
@@ -51,6 +52,9 @@ std::vector<std::string> InstallFromFolder(const platform::MachineRoot& device, 
 }  // namespace
 
 static int RunProgram(int argc, char** argv) {
+  // An installation is a short run: its memory (the cabinet, then its unpacked files) comes
+  // from a heap that is never trimmed, in 2 MiB pages where the system allows.
+  platform::KeepLargeBlocksInHeap();
   const platform::Result<StandInOptions> options =
       ParseStandInOptions(std::vector<std::string>(argv + 1, argv + argc), platform::ProcessEnvironment());
   if (!options || options->arguments.size() != 1) {

@@ -31,8 +31,11 @@ std::string MappingFlagsAt(const void* address) {
     return {};
 }
 
-// What a render allocates after the start: the catalogue file's buffer and its star block.
+// What short runs allocate after the start, one after another and all kept: a render, the
+// catalogue file's buffer and its star block; an installation, its cabinet, the files unpacked
+// from it, and their copies.
 constexpr std::size_t kCatalogueSizedBytes = 218304;
+constexpr std::size_t kShortRunBlocks[] = {kCatalogueSizedBytes, kCatalogueSizedBytes, 1 << 20, 5 << 19, 5 << 19};
 
 TEST(ShortRunMemory, LargeBlocksAfterwardsComeFromTheHeapInMemoryAdvisedForHugePages) {
     if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
@@ -40,14 +43,16 @@ TEST(ShortRunMemory, LargeBlocksAfterwardsComeFromTheHeapInMemoryAdvisedForHugeP
     EXPECT_EXIT(
         {
             platform::KeepLargeBlocksInHeap();
-            for (int block = 0; block < 2; ++block) {
-                auto* bytes = static_cast<char*>(std::malloc(kCatalogueSizedBytes));
+            for (std::size_t size : kShortRunBlocks) {
+                auto* bytes = static_cast<char*>(std::malloc(size));
                 if (bytes == nullptr) std::exit(2);
-                std::memset(bytes, 1, kCatalogueSizedBytes);
-                const std::string flags = MappingFlagsAt(bytes + kCatalogueSizedBytes / 2);
-                if (flags.find(" hg ") == std::string::npos) {
-                    std::fprintf(stderr, "block %d in a mapping with flags%s\n", block, flags.c_str());
-                    std::exit(1);
+                std::memset(bytes, 1, size);
+                for (std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
+                    const std::string flags = MappingFlagsAt(bytes + at);
+                    if (flags.find(" hg ") == std::string::npos) {
+                        std::fprintf(stderr, "a block of %zu bytes in a mapping with flags%s\n", size, flags.c_str());
+                        std::exit(1);
+                    }
                 }
             }
             std::exit(0);
