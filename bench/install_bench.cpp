@@ -56,8 +56,8 @@ class Workbench {
     ok_ = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0 &&
           Run(std::string(TARVIK_PROGRAM) + " --provision --generation " + (loader ? "1 --loader " PPCLOAD_LIBRARY : "2") +
               " --desktop-root " + Quoted(root_ / "pristine"));
-    WriteText(root_ / "install.script", loader ? "click 1\nok\nok\nok\nexpect-text Successfully Installed\nanswer ok\n"
-                                               : "click 1\nok\nok\nok\nexpect-text Application Manager will now\nanswer ok\n");
+    const std::string lastWords = loader ? "Successfully Installed" : "Application Manager will now";
+    WriteText(root_ / "install.script", "click 1\nok\nok\nok\nexpect-text " + lastWords + "\nanswer ok\n");
   }
   ~Workbench() {
     std::error_code ignored;

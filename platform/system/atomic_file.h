@@ -30,14 +30,6 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
 Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& target,
                           AtomicWriteFault fault = AtomicWriteFault::None);
 
-// Several files replaced as one step, the disk waited for once in all rather than twice for each
-// file: each new content goes to a temporary beside its target first; Commit flushes all
-// temporaries together, then renames each over its target in the order added. Killed or cut off
-// at any moment, each target holds its previous content or its new one, whole; when Commit
-// succeeds, every new content is on disk. The folders whose entries it renamed are flushed with
-// the next commit's temporaries, in the same wait, so that a commit renames nothing before every
-// earlier commit's renames are on disk (see FlushRenamedEntries). Faults and failures are those of
-// the functions above, and leave the target concerned as it was.
 // Flushes the folders whose entries commits of this process renamed and that no later commit has
 // flushed yet; nothing to wait for when there are none. It runs at exit, and before this process
 // deletes or renames an entry otherwise (file_system.h) or starts a program. The device loader,
@@ -45,6 +37,14 @@ Status CopyFileAtomically(ReadableFile& source, const std::filesystem::path& tar
 // and the installer before handing over to it.
 void FlushRenamedEntries();
 
+// Several files replaced as one step, the disk waited for once in all rather than twice for each
+// file: each new content goes to a temporary beside its target first; Commit flushes all
+// temporaries together, then renames each over its target in the order added. Killed or cut off
+// at any moment, each target holds its previous content or its new one, whole; when Commit
+// succeeds, every new content is on disk. The folders whose entries it renamed are flushed with
+// the next commit's temporaries, in the same wait, so that a commit renames nothing before every
+// earlier commit's renames are on disk (see FlushRenamedEntries). Faults and failures are those of
+// WriteFileAtomically and CopyFileAtomically, and leave the target concerned as it was.
 class AtomicFileBatch {
  public:
   AtomicFileBatch() = default;
